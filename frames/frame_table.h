@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "animation/fatal_error.h"
+#include "frames/frame_count.h"
+#include "frames/picture.h"
+
+// The frame table pic: 24 references to the holders' pictures, entry K-1 for ImageK. Entries
+// are set once by the start-up and then only read; reading copies nothing.
+class FrameTable {
+ public:
+  void set(int index, const Picture& picture) { entries_[checked(index)] = &picture; }
+
+  // pic(i). An index outside 0..23 ends the program; so does an entry not yet set, which
+  // the start-up's order never lets happen.
+  const Picture& operator()(int index) const {
+    const Picture* p = entries_[checked(index)];
+    if (p == nullptr) throw FatalError("frame table entry " + std::to_string(index) + " read before it was set");
+    return *p;
+  }
+
+ private:
+  static int checked(int index) {
+    if (index < 0 || index >= kFrameCount) {
+      throw FatalError("frame index " + std::to_string(index) + " out of range 0..23");
+    }
+    return index;
+  }
+
+  std::array<const Picture*, kFrameCount> entries_{};
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// A decoded frame picture, ready to be shown. What it holds is known only to the window that
+// made it and shows it (an SDL texture in the program, plain pixels in tests), so the
+// animation passes pictures around without knowing any toolkit.
+class Picture {
+ public:
+  virtual ~Picture() = default;
+};
