@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// The counting of pause. One count is a fixed amount of spin work, chosen once at start so that
+// it takes about count_duration on this machine; a pause then lasts in proportion to its number
+// of counts. Counting reads no clock and processes no events.
+class PaceCounter {
+ public:
+  static constexpr std::chrono::nanoseconds count_duration{2000};
+
+  // Measures this machine against the steady clock (well under a second) and returns a counter
+  // whose count takes about count_duration. Call it before the window shows.
+  static PaceCounter calibrated();
+
+  // A counter doing spins_per_count turns of the spin loop per count; tests use 0.
+  explicit PaceCounter(std::int64_t spins_per_count);
+  virtual ~PaceCounter() = default;
+  PaceCounter(const PaceCounter&) = default;
+  PaceCounter& operator=(const PaceCounter&) = default;
+
+  // Busy-counts this many counts (none if not positive). Virtual so that tests can record
+  // how many counts a pause asks for instead of spending the time.
+  virtual void count(std::int64_t counts) const;
+
+  std::int64_t spins_per_count() const { return spins_per_count_; }
+
+ private:
+  std::int64_t spins_per_count_;
+};
