@@ -10,6 +10,7 @@ packages=(
   xvfb xauth libx11-dev libxtst-dev x11-utils
   povray imagemagick
   desktop-file-utils appstream dpkg-dev file binutils
+  libpng-dev librsvg2-bin
 )
 
 missing=()
