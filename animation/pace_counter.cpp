@@ -5,18 +5,27 @@
 
 namespace {
 
-// The unit of spin work. The empty asm claims to read and change the loop variable, so the
-// compiler can neither work out the trip count nor drop or merge the iterations.
-void spin(std::int64_t turns) {
+// The unit of spin work: a multiply-add whose result feeds the next turn. A chain of dependent
+// operations runs at the same speed whatever else shares the processor core, where a loop of
+// plain additions was seen to run at half speed whenever the core was busy elsewhere. The empty
+// asm hides the chain's value from the compiler, so it can neither work the chain out ahead nor
+// drop or merge turns. Kept out of line so that calibration times the very code that counts.
+[[gnu::noinline]] void spin(std::int64_t turns) {
+  std::uint64_t chain = 1;
   for (std::int64_t turn = 0; turn < turns; ++turn) {
-    __asm__ __volatile__("" : "+r"(turn));
+    chain = chain * 0x9E3779B97F4A7C15u + 1;
+    __asm__ __volatile__("" : "+r"(chain));
   }
 }
 
-std::chrono::nanoseconds time_of_spin(std::int64_t turns) {
+std::chrono::nanoseconds time_of(const PaceCounter& counter, std::int64_t counts) {
   const auto start = std::chrono::steady_clock::now();
-  spin(turns);
-  return std::chrono::steady_clock::now() - start;
+  counter.count(counts);
+  return std::max(std::chrono::steady_clock::now() - start, std::chrono::nanoseconds{1});
+}
+
+double nanoseconds_per_count(std::chrono::nanoseconds time, std::int64_t counts) {
+  return static_cast<double>(time.count()) / static_cast<double>(counts);
 }
 
 }  // namespace
@@ -28,23 +37,21 @@ void PaceCounter::count(std::int64_t counts) const {
 }
 
 PaceCounter PaceCounter::calibrated() {
-  using namespace std::chrono;
+  // A probe counter with a known amount of work per count. A short first run lets the processor
+  // reach its working clock and tells how many counts make a trial of about 10 ms.
+  const PaceCounter probe(1000);
+  constexpr std::int64_t warm_up_counts = 2000;
+  const double warm_up = nanoseconds_per_count(time_of(probe, warm_up_counts), warm_up_counts);
+  const auto trial_counts = std::max<std::int64_t>(1, std::llround(10e6 / warm_up));
 
-  // A short warm-up lets the processor reach its working clock and gives a first estimate.
-  constexpr std::int64_t warm_up_turns = 2'000'000;
-  const auto warm_up = std::max(time_of_spin(warm_up_turns), nanoseconds{1});
-  const double estimate = static_cast<double>(warm_up.count()) / warm_up_turns;
-
-  // Then trials of about 10 ms each; the fastest one is the one least disturbed by other work
-  // on the machine (preemption only ever makes a trial slower).
+  // The fastest of several trials is the one least disturbed by other work on the machine:
+  // being preempted only ever makes a trial slower.
   constexpr int trials = 7;
-  const auto trial_turns =
-      std::max<std::int64_t>(1, static_cast<std::int64_t>(10'000'000.0 / estimate));
-  auto best = nanoseconds::max();
-  for (int trial = 0; trial < trials; ++trial) best = std::min(best, time_of_spin(trial_turns));
+  auto best = std::chrono::nanoseconds::max();
+  for (int trial = 0; trial < trials; ++trial) best = std::min(best, time_of(probe, trial_counts));
 
-  const double nanoseconds_per_turn = static_cast<double>(std::max(best, nanoseconds{1}).count()) /
-                                      static_cast<double>(trial_turns);
-  const auto turns = std::llround(static_cast<double>(count_duration.count()) / nanoseconds_per_turn);
-  return PaceCounter(std::max<std::int64_t>(1, turns));
+  const double probe_count = nanoseconds_per_count(best, trial_counts);
+  const double spins = static_cast<double>(probe.spins_per_count()) *
+                       static_cast<double>(count_duration.count()) / probe_count;
+  return PaceCounter(std::max<std::int64_t>(1, std::llround(spins)));
 }
