@@ -10,8 +10,8 @@ class PaceCounter {
  public:
   static constexpr std::chrono::nanoseconds count_duration{2000};
 
-  // Measures this machine against the steady clock (well under a second) and returns a counter
-  // whose count takes about count_duration. Call it before the window shows.
+  // Measures this machine against the steady clock (about 75 ms) and returns a counter whose
+  // count takes about count_duration. Call it before the window shows.
   static PaceCounter calibrated();
 
   // A counter doing spins_per_count turns of the spin loop per count; tests use 0.

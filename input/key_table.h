@@ -15,9 +15,9 @@ inline constexpr std::int16_t escape_key = 27;
 inline constexpr std::array<KeyRequest, 7> key_requests{{
     {'-', -1},  // run backward
     {'+', 3},   // run forward
-    {',', 3},   // run forward, the same key without shift on most layouts
+    {',', 3},   // as '+'
     {'/', -2},  // step back (a running cycle stops instead)
     {'*', 2},   // step forward (a running cycle stops instead)
-    {' ', 2},
-    {'.', 2},
+    {' ', 2},   // as '*'
+    {'.', 2},   // as '*'
 }};

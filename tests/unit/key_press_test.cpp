@@ -66,8 +66,8 @@ TEST(KeyPress, EachKeyActsOnTheNextPassFromEachRunState) {
   for (const KeyEffect& effect : effects) {
     const Moves expected[] = {effect.from_initial_run, effect.from_forward, effect.from_backward,
                               effect.from_stopped};
-    for (int s = 0; s < 4; ++s) {
-      const auto [state, setup_key] = setups[s];
+    for (int row = 0; row < 4; ++row) {
+      const auto [state, setup_key] = setups[row];
       SCOPED_TRACE(testing::Message() << "'" << effect.key << "' from " << state);
       Session session;
       if (setup_key) session.during_pause(1, session.press(*setup_key));
@@ -78,8 +78,8 @@ TEST(KeyPress, EachKeyActsOnTheNextPassFromEachRunState) {
 
       ASSERT_EQ(before_key, triple_of(state)) << "the set-up did not reach " << state;
       const std::vector<int> moves = session.moves();
-      EXPECT_EQ(moves[2], expected[s].next);
-      EXPECT_EQ(moves[3], expected[s].then);
+      EXPECT_EQ(moves[2], expected[row].next);
+      EXPECT_EQ(moves[3], expected[row].then);
     }
   }
 }
