@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build tree into a scratch folder, unpacks it and
+# checks what a user would get: the program, its desktop entry, metainfo and icons, the
+# program's identity note, and the runtime dependencies.
+# Usage: check_package.sh <build-directory> <desktop-id>
+set -euo pipefail
+
+build=$1
+id=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+problems=0
+problem() {
+  echo "FAIL: $*" >&2
+  problems=$((problems + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+}
+shopt -s nullglob
+debs=("$scratch"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one .deb, found ${#debs[@]}" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vemba-kidney ] || problem "Package is '$(field Package)'"
+[ "$(field Version)" = 1.0.0 ] || problem "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || problem "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || problem "no Maintainer"
+[ -n "$(field Description)" ] || problem "no Description"
+
+# Every runtime library the program needs must come with a dependency on its package.
+depends=$(field Depends)
+echo "Depends: $depends"
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+for package in libc6 libstdc++6 libsdl2-2.0-0; do
+  grep -Fxq "$package" <<<"$depended" || problem "Depends lacks $package"
+done
+grep -Exq "libturbojpeg0|libjpeg62-turbo" <<<"$depended" || problem "Depends lacks libjpeg-turbo"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+# Exactly the files a desktop program should bring, nothing a build tree leaks.
+unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
+  grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" || true)
+[ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
+
+program=$root/usr/bin/vemba-kidney
+[ -f "$program" ] && [ -x "$program" ] || problem "usr/bin/vemba-kidney is missing or not executable"
+
+entry=$root/usr/share/applications/$id.desktop
+[ -f "$entry" ] || problem "desktop entry $id.desktop is missing"
+[ -f "$root/usr/share/metainfo/$id.metainfo.xml" ] || problem "metainfo $id.metainfo.xml is missing"
+
+key() { sed -n "s/^$1=//p" "$entry"; }
+if [ -f "$entry" ]; then
+  [ "$(key Exec)" = vemba-kidney ] || problem "Exec is '$(key Exec)'"
+  # The icon the entry names must be there at every theme size.
+  icon=$(key Icon)
+  for size in 16 32 48 64 128; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+    [ -f "$png" ] || { problem "no ${size}x${size} icon $icon.png"; continue; }
+    file -b "$png" | grep -q "PNG image data, $size x $size," || problem "$png is not a $size px PNG: $(file -b "$png")"
+  done
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || problem "no scalable icon $icon.svg"
+fi
+
+if [ -f "$program" ]; then
+  # The identity record travels in the program's package note and survives stripping.
+  notes=$(readelf -n "$program")
+  for text in Project1 VembaSingleCylinderSingleShaftRoller 1.0.0.0; do
+    grep -q "$text" <<<"$notes" || problem "the package note lacks $text"
+  done
+  grep -A2 'FDO_PACKAGING_METADATA' <<<"$notes" | sed 's/^/  /'
+
+  # The menu shows the caption's words: Name and Comment together are the caption the
+  # program sets, with its runs of spaces closed up.
+  caption=$(strings -n 40 "$program" | grep -m1 '^Vemba .*ESC to Quit$' | tr -s ' ' || true)
+  [ -n "$caption" ] || problem "the caption was not found in the program"
+  if [ -f "$entry" ] && [ -n "$caption" ]; then
+    [ "$(key Name) $(key Comment)" = "$caption" ] ||
+      problem "Name and Comment '$(key Name) $(key Comment)' differ from the caption '$caption'"
+  fi
+fi
+
+[ "$problems" -eq 0 ] || exit 1
+echo "package contents as expected"
