@@ -1,9 +1,12 @@
 # The two commands a fresh Debian machine needs: `make run` and `make test`.
 # Both install what is missing first, then build with CMake in build/.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS  ?= $(shell nproc)
+# The tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer (no display).
+SANITIZED_TESTS ?= unit-tests
 
-.PHONY: deps configure build run test bench frames package clean
+.PHONY: deps configure build run test test-sanitized bench frames package clean
 
 deps:
 	./scripts/install-deps.sh
@@ -19,6 +22,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitized
+
+# Any sanitizer report aborts the test program, so it fails the run.
+test-sanitized: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVEMBA_SANITIZE=ON -DVEMBA_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(SANITIZED_TESTS)
+	set -e; for t in $(SANITIZED_TESTS); do \
+	  exe=$$(find $(ASAN_BUILD)/tests -type f -name "$$t" -perm -u+x | head -n 1); \
+	  test -n "$$exe" || { echo "no test program $$t"; exit 1; }; \
+	  echo "== $$t under ASan+UBSan"; \
+	  "$$exe" --gtest_brief=1; \
+	done
 
 bench: build
 	cmake --build $(BUILD) --target run-benchmarks
@@ -30,4 +45,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
