@@ -1,0 +1,50 @@
+#include "app/main_window.h"
+
+#include <chrono>
+#include <string>
+
+#include "animation/fatal_error.h"
+#include "app/window_icon.h"
+#include "app/window_layout.h"
+
+namespace {
+
+SDL_Window* create_hidden_window() {
+  // Fixed size: without SDL_WINDOW_RESIZABLE the window manager is told the minimum and
+  // maximum sizes are both the client size. SDL places the client area, not the frame.
+  SDL_Window* window =
+      SDL_CreateWindow(kCaption, kClientLeft, kClientTop, kClientWidth, kClientHeight, SDL_WINDOW_HIDDEN);
+  if (window == nullptr) throw FatalError(std::string("cannot create the window: ") + SDL_GetError());
+  return window;
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  // The software renderer: under a virtual X server it presents a frame faster than Mesa's
+  // software OpenGL and copies every pixel unchanged.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) throw FatalError(std::string("cannot draw in the window: ") + SDL_GetError());
+  return renderer;
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : window_(create_hidden_window()), renderer_(create_renderer(window_.get())), picture1_(renderer_.get()) {
+  set_window_icon(window_.get());
+}
+
+void MainWindow::show_and_wait_for_activation() {
+  SDL_ShowWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
+  // Picture1 shows the control background until the first frame arrives.
+  picture1_.repaint();
+
+  // The events seen while waiting stay queued for the animation's first event round.
+  using Clock = std::chrono::steady_clock;
+  const auto give_up = Clock::now() + std::chrono::milliseconds(500);
+  for (;;) {
+    SDL_PumpEvents();
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 || Clock::now() >= give_up) break;
+    SDL_Delay(1);
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "animation/window_services.h"
+#include "app/event_dispatcher.h"
+#include "app/picture_area.h"
+
+class VembaKidney;
+
+// The program's one window with its picture area Picture1, and the window services the
+// animation and the input handlers use. Created hidden, so that the frame pictures can be
+// made ready before anything shows.
+class MainWindow : public WindowServices {
+ public:
+  MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Where frame textures are made; they must be destroyed before the window.
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+
+  // The handlers that events are dispatched to from now on.
+  void deliver_events_to(VembaKidney& form) { form_ = &form; }
+
+  // Shows the window with the keyboard focus and returns once it is the active window, or
+  // after a short wait when no window manager makes it so: nothing else would ever start the
+  // animation.
+  void show_and_wait_for_activation();
+
+  void show_picture(const Picture& picture) override;
+  void process_pending_events() override;
+  void clear_window() override;
+  [[noreturn]] void end_program() override;
+
+ private:
+  struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  };
+  struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  };
+
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+  PictureArea picture1_;
+  EventDispatcher dispatcher_;
+  VembaKidney* form_ = nullptr;
+};

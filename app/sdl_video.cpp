@@ -1,0 +1,31 @@
+#include "app/sdl_video.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "animation/fatal_error.h"
+
+SdlVideo::SdlVideo() {
+  // Each pass puts its frame up at once; waiting for the display's refresh would tie the
+  // animation's pace to the monitor instead of the pause count.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The software renderer draws straight into the window's X shared-memory image. Left to
+  // itself SDL would route that image through an OpenGL texture, which under a software GL
+  // (as on a virtual X server) costs several milliseconds a frame and a second copy.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A drag that starts in the picture keeps reporting the pointer beyond the window's edges,
+  // with coordinates that go negative to the left and above.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  // The classic desktop's double-click: second press within 500 ms and 2 px of the first.
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+  // An ordinary desktop window: termination signals keep their usual meaning, the screen saver
+  // may run, and the compositor is not bypassed.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+SdlVideo::~SdlVideo() { SDL_Quit(); }
