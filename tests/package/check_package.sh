@@ -58,6 +58,10 @@ entry=$root/usr/share/applications/$id.desktop
 [ -f "$entry" ] || problem "desktop entry $id.desktop is missing"
 [ -f "$root/usr/share/metainfo/$id.metainfo.xml" ] || problem "metainfo $id.metainfo.xml is missing"
 
+# The metainfo read as a software centre reads it, together with the entry it launches.
+appstreamcli validate-tree --no-net "$root" >"$scratch/appstream.log" 2>&1 ||
+  problem "appstreamcli validate-tree: $(cat "$scratch/appstream.log")"
+
 key() { sed -n "s/^$1=//p" "$entry"; }
 if [ -f "$entry" ]; then
   [ "$(key Exec)" = vemba-kidney ] || problem "Exec is '$(key Exec)'"
