@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A child process that never outlives its owner: the destructor kills what is still running
+// and reaps it, so a failed test leaves nothing behind.
+class ChildProcess {
+ public:
+  // Starts `arguments[0]` with `environment` (each "NAME=value"). Descriptors listed in
+  // `inherited_descriptors` stay open in the child; every other one is closed on exec.
+  // With `quiet` its standard output and error go to /dev/null.
+  ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+               const std::vector<int>& inherited_descriptors = {}, bool quiet = false);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+
+  // The raw wait status once the process has ended, waiting at most `timeout`.
+  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+  bool has_exited();
+
+  // SIGTERM, then SIGKILL if it is still there after `grace`; always reaps.
+  void stop(std::chrono::milliseconds grace = std::chrono::milliseconds(500));
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// "exited with status 3", "killed by signal 9": for failure messages.
+std::string describe_wait_status(int status);
+bool exited_with_status_zero(const std::optional<int>& status);
+
+// The environment of this process with NAME=value put in place of any earlier NAME and the
+// names in `removed` taken out.
+std::vector<std::string> environment_with(const std::vector<std::string>& replacements,
+                                          const std::vector<std::string>& removed = {});

@@ -1,0 +1,83 @@
+#include "tests/window/harness/frame_watch.h"
+
+#include <algorithm>
+#include <thread>
+
+std::optional<int> FrameWatch::read_after_interval() const {
+  std::this_thread::sleep_for(poll_interval_);
+  return probe_.read();
+}
+
+std::optional<int> FrameWatch::wait_for_any(std::chrono::milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  if (auto frame = probe_.read()) return frame;
+  do {
+    if (auto frame = read_after_interval()) return frame;
+  } while (Clock::now() < deadline);
+  return std::nullopt;
+}
+
+bool FrameWatch::wait_for(int frame, std::chrono::milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  do {
+    if (read_after_interval() == frame) return true;
+  } while (Clock::now() < deadline);
+  return false;
+}
+
+std::optional<int> FrameWatch::wait_for_change(int frame, std::chrono::milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  do {
+    const auto seen = read_after_interval();
+    if (seen && *seen != frame) return seen;
+  } while (Clock::now() < deadline);
+  return std::nullopt;
+}
+
+bool FrameWatch::stays(int frame, std::chrono::milliseconds duration) const {
+  const auto deadline = Clock::now() + duration;
+  do {
+    const auto seen = read_after_interval();
+    if (seen && *seen != frame) return false;
+  } while (Clock::now() < deadline);
+  return true;
+}
+
+std::vector<FrameWatch::Sample> FrameWatch::changes_during(std::chrono::milliseconds duration) const {
+  std::vector<Sample> changes;
+  const auto deadline = Clock::now() + duration;
+  do {
+    const auto seen = read_after_interval();
+    if (seen && (changes.empty() || changes.back().frame != *seen)) changes.push_back({Clock::now(), *seen});
+  } while (Clock::now() < deadline);
+  return changes;
+}
+
+FrameWatch::PassRate FrameWatch::forward_pass_rate(std::chrono::milliseconds duration,
+                                                   std::chrono::microseconds longest_gap) const {
+  PassRate rate;
+  const auto deadline = Clock::now() + duration;
+  bool have_previous = false;
+  Sample previous{Clock::now(), 0};
+  std::chrono::duration<double> counted{0};
+  do {
+    const auto seen = probe_.read();
+    const auto now = Clock::now();
+    if (!seen) {
+      have_previous = false;
+      continue;
+    }
+    ++rate.samples;
+    if (have_previous && now - previous.time <= longest_gap) {
+      const int step = (*seen - previous.frame + FrameSet::kCount) % FrameSet::kCount;
+      rate.passes += step;
+      rate.largest_step = std::max(rate.largest_step, step);
+      counted += now - previous.time;
+    }
+    previous = Sample{now, *seen};
+    have_previous = true;
+  } while (Clock::now() < deadline);
+  rate.seconds = counted.count();
+  rate.per_second = rate.seconds > 0 ? static_cast<double>(rate.passes) / rate.seconds : 0;
+  return rate;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "tests/window/harness/frame_probe.h"
+
+// Watches the frame on screen over time. Every wait polls the screen and gives up at its
+// time-out, so a program that hangs or shows the wrong thing fails a test instead of stalling it.
+class FrameWatch {
+ public:
+  using Clock = std::chrono::steady_clock;
+  struct Sample {
+    Clock::time_point time;
+    int frame;
+  };
+
+  // Waits read the screen every `poll_interval`: often enough to catch a frame that stays a few
+  // milliseconds, seldom enough to leave the processor to the program, whose pace is a busy count.
+  explicit FrameWatch(const FrameProbe& probe,
+                      std::chrono::microseconds poll_interval = std::chrono::microseconds(1000))
+      : probe_(probe), poll_interval_(poll_interval) {}
+
+  std::optional<int> current() const { return probe_.read(); }
+
+  // The first frame identified on screen.
+  std::optional<int> wait_for_any(std::chrono::milliseconds timeout) const;
+  // True once `frame` is on screen.
+  bool wait_for(int frame, std::chrono::milliseconds timeout) const;
+  // The first identified frame other than `frame`.
+  std::optional<int> wait_for_change(int frame, std::chrono::milliseconds timeout) const;
+  // True when nothing but `frame` is seen during `duration` (unidentified reads are ignored).
+  bool stays(int frame, std::chrono::milliseconds duration) const;
+  // Each change of frame seen during `duration`, the first sample included.
+  std::vector<Sample> changes_during(std::chrono::milliseconds duration) const;
+
+  // Passes per second of a cycle that runs forward, from how far the frame moved between close
+  // samples, read as fast as the screen can be read. A gap between samples longer than `longest_gap` (the watcher was not scheduled) is
+  // left out, so a wrap of 24 frames or more between two samples is never miscounted.
+  struct PassRate {
+    double per_second = 0;
+    long passes = 0;
+    double seconds = 0;
+    int samples = 0;
+    int largest_step = 0;
+  };
+  PassRate forward_pass_rate(std::chrono::milliseconds duration,
+                             std::chrono::microseconds longest_gap = std::chrono::milliseconds(4)) const;
+
+ private:
+  std::optional<int> read_after_interval() const;
+
+  const FrameProbe& probe_;
+  std::chrono::microseconds poll_interval_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/window/harness/child_process.h"
+
+// Our own X server on a free display, with one connection to it for reading the screen and
+// playing the user. The caller's DISPLAY is never read or changed.
+class XvfbSession {
+ public:
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 1024;
+
+  XvfbSession();
+  ~XvfbSession();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  // ":N", for the DISPLAY of the programs started on this server.
+  const std::string& display_name() const { return display_name_; }
+  Display* display() const { return display_; }
+  Window root() const;
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_name_;
+  Display* display_ = nullptr;
+};
