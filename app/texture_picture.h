@@ -22,11 +22,12 @@ class TexturePicture : public Picture {
   SDL_Texture* texture_;
 };
 
-// Uploads decoded pixels into a new texture of the renderer; the pixels are not kept.
+// Makes textures of the renderer whose pixels are painted in place, through a lock.
 class TexturePictureMaker : public PictureMaker {
  public:
   explicit TexturePictureMaker(SDL_Renderer* renderer) : renderer_(renderer) {}
-  std::unique_ptr<Picture> make_picture(const PixelBuffer& pixels) override;
+  std::unique_ptr<Picture> make_picture(int width, int height,
+                                        const std::function<void(PixelBuffer&)>& paint) override;
 
  private:
   SDL_Renderer* renderer_;

@@ -23,7 +23,7 @@ using Decompressor = std::unique_ptr<void, DecompressorDeleter>;
 }  // namespace
 
 void decode_frame(std::string_view frame_name, std::span<const std::uint8_t> jpeg, PixelBuffer& pixels) {
-  if (pixels.width() != kFrameWidth || pixels.height() != kFrameHeight) {
+  if (pixels.width != kFrameWidth || pixels.height != kFrameHeight || pixels.pitch < kFrameWidth * PixelBuffer::kBytesPerPixel) {
     throw std::invalid_argument("decode_frame needs a 1024 x 768 pixel buffer");
   }
   Decompressor decompressor(tjInitDecompress());
@@ -40,8 +40,8 @@ void decode_frame(std::string_view frame_name, std::span<const std::uint8_t> jpe
   }
   // A warning (a truncated file, say) still leaves a picture, but not the one that was meant:
   // stop at the first one rather than show a half-grey frame.
-  if (tjDecompress2(decompressor.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels.data(), width,
-                    pixels.pitch(), height, TJPF_BGRX, TJFLAG_STOPONWARNING) != 0) {
+  if (tjDecompress2(decompressor.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels.data, width,
+                    pixels.pitch, height, TJPF_BGRX, TJFLAG_STOPONWARNING) != 0) {
     refuse(frame_name, tjGetErrorStr2(decompressor.get()));
   }
 }

@@ -8,13 +8,11 @@
 #include "frames/frame_size.h"
 
 PictureHolders load_picture_holders(PictureMaker& maker) {
-  // One scratch buffer for all 24 decodes: the maker copies each frame into its own picture,
-  // so keeping 24 sets of pixels here as well would double the program's memory.
-  PixelBuffer scratch(kFrameWidth, kFrameHeight);
   PictureHolders::Pictures pictures;
   for (int K = 1; K <= kFrameCount; ++K) {
-    decode_frame("Image" + std::to_string(K), embedded_frame(K), scratch);
-    pictures[K - 1] = maker.make_picture(scratch);
+    pictures[K - 1] = maker.make_picture(kFrameWidth, kFrameHeight, [K](PixelBuffer& pixels) {
+      decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
+    });
   }
   return PictureHolders(std::move(pictures));
 }
