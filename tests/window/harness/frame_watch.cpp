@@ -55,27 +55,35 @@ std::vector<FrameWatch::Sample> FrameWatch::changes_during(std::chrono::millisec
 
 FrameWatch::PassRate FrameWatch::forward_pass_rate(std::chrono::milliseconds duration,
                                                    std::chrono::microseconds longest_gap) const {
+  // A read catches the screen at some moment between sending its request and getting the
+  // answer, and the server may keep it waiting while it draws: two reads bound the passes
+  // between them only from the first's request to the second's answer.
+  struct Read {
+    Clock::time_point sent, answered;
+    int frame;
+  };
   PassRate rate;
   const auto deadline = Clock::now() + duration;
-  bool have_previous = false;
-  Sample previous{Clock::now(), 0};
+  std::optional<Read> previous;
   std::chrono::duration<double> counted{0};
   do {
+    const auto sent = Clock::now();
     const auto seen = probe_.read();
-    const auto now = Clock::now();
+    const auto answered = Clock::now();
     if (!seen) {
-      have_previous = false;
+      previous.reset();
       continue;
     }
+    const Read read{sent, answered, *seen};
     ++rate.samples;
-    if (have_previous && now - previous.time <= longest_gap) {
-      const int step = (*seen - previous.frame + FrameSet::kCount) % FrameSet::kCount;
+    if (previous && read.answered - previous->sent <= longest_gap) {
+      const int step = (read.frame - previous->frame + FrameSet::kCount) % FrameSet::kCount;
       rate.passes += step;
       rate.largest_step = std::max(rate.largest_step, step);
-      counted += now - previous.time;
+      // Time runs from the middle of one read to the middle of the next.
+      counted += (read.sent - previous->sent + read.answered - previous->answered) / 2;
     }
-    previous = Sample{now, *seen};
-    have_previous = true;
+    previous = read;
   } while (Clock::now() < deadline);
   rate.seconds = counted.count();
   rate.per_second = rate.seconds > 0 ? static_cast<double>(rate.passes) / rate.seconds : 0;

@@ -36,8 +36,9 @@ class FrameWatch {
   std::vector<Sample> changes_during(std::chrono::milliseconds duration) const;
 
   // Passes per second of a cycle that runs forward, from how far the frame moved between close
-  // samples, read as fast as the screen can be read. A gap between samples longer than `longest_gap` (the watcher was not scheduled) is
-  // left out, so a wrap of 24 frames or more between two samples is never miscounted.
+  // reads, read as fast as the screen can be read. Two reads further apart than `longest_gap`
+  // (the watcher was not scheduled, the server was busy) are not compared, so a wrap of 24
+  // frames or more between two reads is never miscounted.
   struct PassRate {
     double per_second = 0;
     long passes = 0;
@@ -46,7 +47,7 @@ class FrameWatch {
     int largest_step = 0;
   };
   PassRate forward_pass_rate(std::chrono::milliseconds duration,
-                             std::chrono::microseconds longest_gap = std::chrono::milliseconds(4)) const;
+                             std::chrono::microseconds longest_gap = std::chrono::milliseconds(2)) const;
 
  private:
   std::optional<int> read_after_interval() const;
