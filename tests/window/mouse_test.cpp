@@ -23,7 +23,7 @@ double settled_forward_rate(ProgramSession& session, const char* where) {
   EXPECT_TRUE(shown.has_value());
   EXPECT_TRUE(session.watch.wait_for_change(shown.value_or(-1), 15s).has_value()) << "the cycle stood still " << where;
   std::this_thread::sleep_for(100ms);
-  const auto rate = session.watch.forward_pass_rate(1000ms);
+  const auto rate = session.watch.pass_rate(1000ms);
   EXPECT_GT(rate.passes, 0) << "no pass seen " << where;
   // More than half a turn between two close reads would make the count ambiguous.
   EXPECT_LE(rate.largest_step, 12) << where;

@@ -53,8 +53,8 @@ std::vector<FrameWatch::Sample> FrameWatch::changes_during(std::chrono::millisec
   return changes;
 }
 
-FrameWatch::PassRate FrameWatch::forward_pass_rate(std::chrono::milliseconds duration,
-                                                   std::chrono::microseconds longest_gap) const {
+FrameWatch::PassRate FrameWatch::pass_rate(std::chrono::milliseconds duration, Direction direction,
+                                           std::chrono::microseconds longest_gap) const {
   // A read catches the screen at some moment between sending its request and getting the
   // answer, and the server may keep it waiting while it draws: two reads bound the passes
   // between them only from the first's request to the second's answer.
@@ -77,7 +77,8 @@ FrameWatch::PassRate FrameWatch::forward_pass_rate(std::chrono::milliseconds dur
     const Read read{sent, answered, *seen};
     ++rate.samples;
     if (previous && read.answered - previous->sent <= longest_gap) {
-      const int step = (read.frame - previous->frame + FrameSet::kCount) % FrameSet::kCount;
+      const int forward = read.frame - previous->frame;
+      const int step = ((direction == Direction::kForward ? forward : -forward) + FrameSet::kCount) % FrameSet::kCount;
       rate.passes += step;
       rate.largest_step = std::max(rate.largest_step, step);
       // Time runs from the middle of one read to the middle of the next.

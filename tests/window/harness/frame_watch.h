@@ -35,7 +35,7 @@ class FrameWatch {
   // Each change of frame seen during `duration`, the first sample included.
   std::vector<Sample> changes_during(std::chrono::milliseconds duration) const;
 
-  // Passes per second of a cycle that runs forward, from how far the frame moved between close
+  // Passes per second of a cycle that runs in `direction`, from how far the frame moved between close
   // reads, read as fast as the screen can be read. Two reads further apart than `longest_gap`
   // (the watcher was not scheduled, the server was busy) are not compared, so a wrap of 24
   // frames or more between two reads is never miscounted.
@@ -46,8 +46,9 @@ class FrameWatch {
     int samples = 0;
     int largest_step = 0;
   };
-  PassRate forward_pass_rate(std::chrono::milliseconds duration,
-                             std::chrono::microseconds longest_gap = std::chrono::milliseconds(2)) const;
+  enum class Direction { kForward, kBackward };
+  PassRate pass_rate(std::chrono::milliseconds duration, Direction direction = Direction::kForward,
+                     std::chrono::microseconds longest_gap = std::chrono::milliseconds(2)) const;
 
  private:
   std::optional<int> read_after_interval() const;

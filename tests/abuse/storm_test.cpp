@@ -1,0 +1,47 @@
+// A storm of random input in the real window: the program must keep running, keep its memory,
+// and still end on Escape with status 0.
+// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/window/harness/input_storm.h"
+#include "tests/window/harness/process_memory.h"
+#include "tests/window/harness/program_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStormTime = 20s;
+// The program holds its pictures from the start and allocates nothing per frame or per event;
+// a few MiB of slack cover the toolkit's event queue and the X library's buffers.
+constexpr long kMostGrowthKib = 8 * 1024;
+
+TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
+  ProgramSession session;
+  ASSERT_TRUE(session.watch.wait_for(1, 15s));
+  const auto before = anonymous_resident_kib(session.program.pid());
+  ASSERT_TRUE(before.has_value());
+
+  const std::uint32_t seed = std::random_device{}();
+  RecordProperty("seed", std::to_string(seed));
+  const StormFigures storm =
+      play_input_storm(session.input, kStormTime, seed, [&] { return !session.program.has_exited(); });
+  ASSERT_FALSE(session.program.has_exited()) << "the program ended during the storm (seed " << seed << ")";
+
+  const auto after = anonymous_resident_kib(session.program.pid());
+  ASSERT_TRUE(after.has_value());
+  RecordProperty("x_events", std::to_string(storm.x_events));
+  RecordProperty("rss_anon_before_kib", std::to_string(*before));
+  RecordProperty("rss_anon_after_kib", std::to_string(*after));
+  EXPECT_LE(*after - *before, kMostGrowthKib) << "anonymous memory before " << *before << " KiB, after " << *after
+                                              << " KiB (seed " << seed << ")";
+  EXPECT_TRUE(session.watch.current().has_value()) << "no frame on screen after the storm";
+
+  session.input.type_escape();
+  std::string why;
+  EXPECT_TRUE(ends_with_status_zero(session.program, 15s, why)) << why << " (seed " << seed << ")";
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "tests/window/harness/input_storm.h"
+
+#include <X11/keysym.h>
+
+#include <array>
+#include <random>
+#include <thread>
+
+#include "tests/window/harness/window_layout.h"
+#include "tests/window/harness/xvfb_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Longer than any double-click time a toolkit uses.
+constexpr auto kLeftPressSpacing = 1200ms;
+
+constexpr std::array<KeySym, 14> kOtherKeys = {XK_Return, XK_BackSpace, XK_Tab,  XK_Left, XK_Right,
+                                               XK_Up,     XK_Down,      XK_Home, XK_End,  XK_F1,
+                                               XK_F5,     XK_F12,       XK_Delete, XK_Insert};
+
+}  // namespace
+
+StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds duration, std::uint32_t seed,
+                              const std::function<bool()>& check) {
+  std::mt19937 random(seed);
+  auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  auto anywhere = [&] {
+    return std::pair{uniform(0, XvfbSession::kScreenWidth - 1), uniform(0, XvfbSession::kScreenHeight - 1)};
+  };
+  auto inside = [&] {
+    return std::pair{window_layout::interior_screen_x(uniform(0, window_layout::kVisibleFrameColumns - 1)),
+                     window_layout::interior_screen_y(uniform(0, window_layout::kVisibleFrameRows - 1))};
+  };
+
+  StormFigures figures;
+  const auto start = Clock::now();
+  auto last_left_press = start - kLeftPressSpacing;
+  auto next_check = start;
+  while (Clock::now() - start < duration) {
+    if (Clock::now() >= next_check) {
+      if (!check()) break;
+      next_check = Clock::now() + 200ms;
+    }
+    const bool left_press_allowed = Clock::now() - last_left_press >= kLeftPressSpacing;
+    switch (uniform(0, 9)) {
+      case 0:
+      case 1:
+      case 2:
+        input.type(static_cast<char>(uniform(0x20, 0x7e)));
+        figures.x_events += 2;
+        break;
+      case 3:
+        input.tap(kOtherKeys[static_cast<size_t>(uniform(0, kOtherKeys.size() - 1))]);
+        figures.x_events += 2;
+        break;
+      case 4:
+      case 5:
+      case 6: {
+        const auto [x, y] = uniform(0, 1) ? anywhere() : inside();
+        input.move_to(x, y);
+        figures.x_events += 1;
+        break;
+      }
+      case 7: {
+        const auto [x, y] = inside();
+        input.move_to(x, y);
+        input.click(Button3);
+        figures.x_events += 3;
+        break;
+      }
+      case 8:
+      case 9: {
+        if (!left_press_allowed) continue;
+        last_left_press = Clock::now();
+        const auto [x, y] = inside();
+        input.move_to(x, y);
+        input.press(Button1);
+        figures.x_events += 2;
+        if (uniform(0, 1) == 0) {
+          // A drag: out past any edge, far away, and back.
+          for (int leg = uniform(1, 4); leg > 0; --leg) {
+            const auto [to_x, to_y] = anywhere();
+            input.move_to(to_x, to_y);
+            figures.x_events += 1;
+          }
+        }
+        input.release(Button1);
+        figures.x_events += 1;
+        break;
+      }
+    }
+    ++figures.actions;
+    std::this_thread::sleep_for(300us);
+  }
+  input.sync();
+  return figures;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "tests/window/harness/xtest_input.h"
+
+// Random input for a fixed time: printable characters and other keys (never Escape), pointer
+// moves anywhere on the screen, drags from inside the window to far outside it, left and right
+// clicks. Left presses are kept well apart, so that no two of them make a double-click, which
+// would end the program.
+struct StormFigures {
+  long actions = 0;
+  long x_events = 0;  // key, button and motion events sent
+};
+
+// `check` is called about every 200 ms; the storm stops early when it returns false.
+StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds duration, std::uint32_t seed,
+                              const std::function<bool()>& check);
