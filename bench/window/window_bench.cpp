@@ -1,0 +1,150 @@
+// The program in a real window (its own Xvfb), each figure beside its floor in the same run:
+// - start: launch to the first frame on screen, beside an empty SDL window of the same size
+//   (launch to its colour on screen) and beside decoding the 24 pictures alone;
+// - passes per second at the fastest pace (pointer on the interior's top-left pixel, k = 0);
+// - anonymous resident memory beyond the empty window's, and its growth while running.
+#include <benchmark/benchmark.h>
+#include <turbojpeg.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "launched_window.h"
+#include "tests/window/harness/frame_set.h"
+#include "tests/window/harness/frame_watch.h"
+#include "tests/window/harness/process_memory.h"
+#include "tests/window/harness/window_layout.h"
+#include "tests/window/harness/xtest_input.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+XvfbSession& server() {
+  static XvfbSession session;
+  return session;
+}
+
+const FrameProbe& probe() {
+  static const FrameProbe frame_probe(program_frames(), server().display());
+  return frame_probe;
+}
+
+double milliseconds(std::chrono::duration<double> duration) { return duration.count() * 1000; }
+
+// What the program does before its window: the 24 files decoded to 4-byte pixels, from memory.
+double decode_all_frames_milliseconds() {
+  static const std::vector<std::vector<unsigned char>> files = [] {
+    std::vector<std::vector<unsigned char>> contents;
+    for (int k = 1; k <= FrameSet::kCount; ++k) {
+      std::ifstream file(std::string(VEMBA_TEST_FRAMES_DIR) + "/Image" + std::to_string(k) + ".jpg", std::ios::binary);
+      contents.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return contents;
+  }();
+  std::vector<unsigned char> pixels(1024 * 768 * 4);
+  tjhandle decompressor = tjInitDecompress();
+  const auto start = Clock::now();
+  for (const auto& jpeg : files) {
+    tjDecompress2(decompressor, jpeg.data(), jpeg.size(), pixels.data(), 1024, 1024 * 4, 768, TJPF_BGRX, 0);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  const auto elapsed = Clock::now() - start;
+  tjDestroy(decompressor);
+  return milliseconds(elapsed);
+}
+
+// One iteration launches the program and the empty window and decodes the pictures; the time
+// measured is the program's.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  double program_total = 0, empty_total = 0, decode_total = 0;
+  for (auto _ : state) {
+    LaunchedWindow program = launch_program(server(), probe());
+    close_launched(server(), program);
+    LaunchedWindow empty = launch_empty_window(server());
+    close_launched(server(), empty);
+    if (!program.to_first_picture || !empty.to_first_picture) {
+      state.SkipWithError("no picture came on screen");
+      return;
+    }
+    const double decode = decode_all_frames_milliseconds();
+    program_total += milliseconds(*program.to_first_picture);
+    empty_total += milliseconds(*empty.to_first_picture);
+    decode_total += decode;
+    state.SetIterationTime(program.to_first_picture->count());
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double program_ms = program_total / runs, empty_ms = empty_total / runs, decode_ms = decode_total / runs;
+  state.counters["first_frame_ms"] = program_ms;
+  state.counters["empty_window_ms"] = empty_ms;
+  state.counters["decode_24_ms"] = decode_ms;
+  // Target: the first frame within the empty window's time and one and a half decodes.
+  state.counters["budget_ms"] = empty_ms + 1.5 * decode_ms;
+  state.counters["within_budget"] = program_ms <= empty_ms + 1.5 * decode_ms ? 1 : 0;
+}
+BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Passes per second with a one-count pause: showing a frame and processing events only.
+void BM_PassesPerSecondAtFastestPace(benchmark::State& state) {
+  LaunchedWindow program = launch_program(server(), probe());
+  const FrameWatch watch(probe());
+  XTestInput input(server().display());
+  if (!program.to_first_picture || !watch.wait_for(1, 15s)) {
+    state.SkipWithError("the program showed no frame");
+    return;
+  }
+  input.move_to(window_layout::interior_screen_x(0), window_layout::interior_screen_y(0));
+  watch.wait_for_change(1, 15s);
+  std::this_thread::sleep_for(200ms);
+  FrameWatch::PassRate total;
+  for (auto _ : state) {
+    const auto rate = watch.pass_rate(std::chrono::milliseconds(state.range(0)));
+    total.passes += rate.passes;
+    total.seconds += rate.seconds;
+    total.largest_step = std::max(total.largest_step, rate.largest_step);
+    state.SetIterationTime(rate.seconds);
+  }
+  close_launched(server(), program);
+  const double per_second = total.seconds > 0 ? static_cast<double>(total.passes) / total.seconds : 0;
+  state.counters["passes_per_second"] = per_second;
+  state.counters["pass_ms"] = per_second > 0 ? 1000 / per_second : 0;
+  // Steps of more than half a turn between two reads would make the count ambiguous.
+  state.counters["largest_step_between_reads"] = total.largest_step;
+}
+BENCHMARK(BM_PassesPerSecondAtFastestPace)->Arg(2000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Anonymous resident memory: the program's (its 24 decoded pictures and whatever else it keeps)
+// beside an empty SDL window's (the toolkit's own share), and the program's growth over a run.
+void BM_AnonymousMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    LaunchedWindow empty = launch_empty_window(server());
+    std::this_thread::sleep_for(1s);
+    const long empty_kib = anonymous_resident_kib(empty.process->pid()).value_or(0);
+    close_launched(server(), empty);
+
+    LaunchedWindow program = launch_program(server(), probe());
+    const FrameWatch watch(probe());
+    watch.wait_for(1, 15s);
+    XTestInput input(server().display());
+    input.move_to(window_layout::interior_screen_x(0), window_layout::interior_screen_y(0));
+    std::this_thread::sleep_for(1s);
+    const long start_kib = anonymous_resident_kib(program.process->pid()).value_or(0);
+    // Thousands of passes at the fastest pace.
+    std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
+    const long end_kib = anonymous_resident_kib(program.process->pid()).value_or(0);
+    close_launched(server(), program);
+
+    state.counters["empty_window_MiB"] = empty_kib / 1024.0;
+    state.counters["program_MiB"] = start_kib / 1024.0;
+    state.counters["beyond_empty_MiB"] = (start_kib - empty_kib) / 1024.0;
+    state.counters["growth_while_running_MiB"] = (end_kib - start_kib) / 1024.0;
+  }
+}
+BENCHMARK(BM_AnonymousMemory)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
