@@ -35,6 +35,11 @@ MainWindow::MainWindow()
 
 void MainWindow::show_and_wait_for_activation() {
   SDL_ShowWindow(window_.get());
+  // A window manager that frames the window places the frame, not the client area, at the
+  // position asked for; once the frame's size is known SDL can move the client area into place.
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_.get(), &x, &y);
+  if (x != kClientLeft || y != kClientTop) SDL_SetWindowPosition(window_.get(), kClientLeft, kClientTop);
   SDL_RaiseWindow(window_.get());
   // Picture1 shows the control background until the first frame arrives.
   picture1_.repaint();

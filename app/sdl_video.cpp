@@ -26,6 +26,14 @@ SdlVideo::SdlVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("cannot open the display: ") + SDL_GetError());
+
+  // With no display to reach, SDL falls back to drawing off screen, where nobody would ever see
+  // the window or be able to close it.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    throw FatalError("cannot open the display: no display server is reachable (is DISPLAY set?)");
+  }
 }
 
 SdlVideo::~SdlVideo() { SDL_Quit(); }
