@@ -39,13 +39,16 @@ void BM_StormSoak(benchmark::State& state) {
     }
     const long before = anonymous_resident_kib(program.process->pid()).value_or(0);
     const auto start = Clock::now();
-    const StormFigures storm = play_input_storm(input, std::chrono::seconds(state.range(0)), 20261212,
-                                                [&] { return !program.process->has_exited(); });
+    const StormFigures storm =
+        play_input_storm(input, std::chrono::seconds(state.range(0)), 20261212, static_cast<int>(state.range(1)),
+                         [&] { return !program.process->has_exited(); });
     const std::chrono::duration<double> stormed = Clock::now() - start;
     const bool survived = !program.process->has_exited();
     const long after = anonymous_resident_kib(program.process->pid()).value_or(0);
     input.type_escape();
-    const auto status = program.process->wait_for_exit(15s);
+    const auto escaped = Clock::now();
+    const auto status = program.process->wait_for_exit(120s);
+    state.counters["escape_to_exit_s"] = std::chrono::duration<double>(Clock::now() - escaped).count();
     state.counters["survived"] = survived ? 1 : 0;
     state.counters["escape_status_zero"] = exited_with_status_zero(status) ? 1 : 0;
     state.counters["rss_anon_before_MiB"] = before / 1024.0;
@@ -55,7 +58,8 @@ void BM_StormSoak(benchmark::State& state) {
     close_launched(server(), program);
   }
 }
-BENCHMARK(BM_StormSoak)->Arg(120)->Iterations(1)->Unit(benchmark::kSecond);
+// Seconds, actions per second: the rate of the test, and as fast as input can be sent.
+BENCHMARK(BM_StormSoak)->Args({120, 400})->Args({60, 100000})->Iterations(1)->Unit(benchmark::kSecond);
 
 // The flood is queued while one start-pace pause runs. The pass after it comes later than a
 // pause alone would end by the time the program spent on the flood.

@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kStormTime = 20s;
+// Far more than hands can make, and still well below what the program handles between two
+// passes (several thousand events a second), so what piles up is memory, not a backlog.
+constexpr int kActionsPerSecond = 400;
 // The program holds its pictures from the start and allocates nothing per frame or per event;
 // a few MiB of slack cover the toolkit's event queue and the X library's buffers.
 constexpr long kMostGrowthKib = 8 * 1024;
@@ -27,7 +30,7 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   const std::uint32_t seed = std::random_device{}();
   RecordProperty("seed", std::to_string(seed));
   const StormFigures storm =
-      play_input_storm(session.input, kStormTime, seed, [&] { return !session.program.has_exited(); });
+      play_input_storm(session.input, kStormTime, seed, kActionsPerSecond, [&] { return !session.program.has_exited(); });
   ASSERT_FALSE(session.program.has_exited()) << "the program ended during the storm (seed " << seed << ")";
 
   const auto after = anonymous_resident_kib(session.program.pid());

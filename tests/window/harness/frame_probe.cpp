@@ -13,76 +13,80 @@ namespace {
 using window_layout::kVisibleFrameColumns;
 using window_layout::kVisibleFrameRows;
 
-constexpr int kCandidateRowSpacing = 3;
+// Rows read in one request, so a read never mixes two frames.
+constexpr int kBandRows = 4;
 constexpr int kColumnStride = 2;
-constexpr int kMostRows = 6;
-// Mean difference per channel between two frames on the chosen rows that counts as "clearly
-// different"; well above what two decoders of the same file disagree by.
-constexpr double kWantedSeparation = 12.0;
 
 constexpr int kPairs = FrameSet::kCount * (FrameSet::kCount - 1) / 2;
 
-double mean_row_difference(const RgbImage& a, const RgbImage& b, int row, int stride) {
+double mean_row_difference(const RgbImage& a, const RgbImage& b, int row) {
   const std::uint8_t* pa = a.row(row);
   const std::uint8_t* pb = b.row(row);
   long sum = 0;
   int values = 0;
-  for (int column = 0; column < kVisibleFrameColumns; column += stride) {
+  for (int column = 0; column < kVisibleFrameColumns; column += kColumnStride) {
     for (int channel = 0; channel < 3; ++channel) sum += std::abs(pa[column * 3 + channel] - pb[column * 3 + channel]);
     values += 3;
   }
   return static_cast<double>(sum) / values;
 }
 
-// Greedy: keep adding the row that most raises the smallest pairwise difference until every
-// pair is clearly apart, or the row budget is spent.
-std::vector<int> choose_rows(const FrameSet& frames) {
-  std::vector<int> candidates;
-  for (int row = 0; row < kVisibleFrameRows; row += kCandidateRowSpacing) candidates.push_back(row);
-  std::vector<std::array<double, kPairs>> differences(candidates.size());
-  for (size_t c = 0; c < candidates.size(); ++c) {
+// The band of rows on which the two most alike frames differ most. Only the mechanism moves
+// from frame to frame, so most rows are the same in many frames.
+int choose_band(const FrameSet& frames) {
+  std::vector<std::array<double, kPairs>> differences(kVisibleFrameRows);
+  for (int row = 0; row < kVisibleFrameRows; ++row) {
     int pair = 0;
     for (int i = 0; i < FrameSet::kCount; ++i) {
       for (int j = i + 1; j < FrameSet::kCount; ++j) {
-        differences[c][pair++] = mean_row_difference(frames.frame(i), frames.frame(j), candidates[c], kColumnStride);
+        differences[static_cast<size_t>(row)][pair++] = mean_row_difference(frames.frame(i), frames.frame(j), row);
       }
     }
   }
-  std::vector<int> chosen;
-  std::array<double, kPairs> total{};
-  while (static_cast<int>(chosen.size()) < kMostRows) {
-    size_t best = 0;
-    double best_smallest = -1;
-    for (size_t c = 0; c < candidates.size(); ++c) {
-      double smallest = std::numeric_limits<double>::max();
-      for (int pair = 0; pair < kPairs; ++pair) {
-        smallest = std::min(smallest, (total[pair] + differences[c][pair]) / static_cast<double>(chosen.size() + 1));
-      }
-      if (smallest > best_smallest) {
-        best_smallest = smallest;
-        best = c;
-      }
+  int best_start = 0;
+  double best_smallest = -1;
+  for (int start = 0; start + kBandRows <= kVisibleFrameRows; ++start) {
+    double smallest = std::numeric_limits<double>::max();
+    for (int pair = 0; pair < kPairs; ++pair) {
+      double sum = 0;
+      for (int row = start; row < start + kBandRows; ++row) sum += differences[static_cast<size_t>(row)][pair];
+      smallest = std::min(smallest, sum);
     }
-    chosen.push_back(candidates[best]);
-    for (int pair = 0; pair < kPairs; ++pair) total[pair] += differences[best][pair];
-    if (best_smallest >= kWantedSeparation) break;
+    if (smallest > best_smallest) {
+      best_smallest = smallest;
+      best_start = start;
+    }
   }
-  return chosen;
+  return best_start;
+}
+
+std::vector<int> band_rows(const FrameSet& frames) {
+  // The choice takes a moment and depends only on the pictures: made once per process.
+  static const FrameSet* chosen_for = nullptr;
+  static int start = 0;
+  if (chosen_for != &frames) {
+    start = choose_band(frames);
+    chosen_for = &frames;
+  }
+  std::vector<int> rows;
+  for (int row = start; row < start + kBandRows; ++row) rows.push_back(row);
+  return rows;
 }
 
 }  // namespace
 
 FrameProbe::FrameProbe(const FrameSet& frames, Display* display)
-    : frames_(frames), display_(display), rows_(choose_rows(frames)) {}
+    : frames_(frames), display_(display), rows_(band_rows(frames)) {}
 
 std::optional<int> FrameProbe::read() const {
+  const RgbImage screen = grab_screen(display_, window_layout::interior_screen_x(0),
+                                      window_layout::interior_screen_y(rows_.front()), kVisibleFrameColumns,
+                                      static_cast<int>(rows_.size()));
   std::array<double, FrameSet::kCount> difference{};
-  for (int row : rows_) {
-    const RgbImage screen = grab_screen(display_, window_layout::interior_screen_x(0),
-                                        window_layout::interior_screen_y(row), kVisibleFrameColumns, 1);
+  for (size_t band_row = 0; band_row < rows_.size(); ++band_row) {
+    const std::uint8_t* actual = screen.row(static_cast<int>(band_row));
     for (int index = 0; index < FrameSet::kCount; ++index) {
-      const std::uint8_t* expected = frames_.frame(index).row(row);
-      const std::uint8_t* actual = screen.row(0);
+      const std::uint8_t* expected = frames_.frame(index).row(rows_[band_row]);
       long sum = 0;
       for (int value = 0; value < kVisibleFrameColumns * 3; ++value) sum += std::abs(expected[value] - actual[value]);
       difference[static_cast<size_t>(index)] += static_cast<double>(sum) / (kVisibleFrameColumns * 3);

@@ -18,9 +18,10 @@ struct InteriorComparison {
 // "12 pixels differ, the first at frame pixel (3, 4): expected (1, 2, 3), seen (4, 5, 6)".
 std::string describe(const InteriorComparison& comparison);
 
-// Tells which of the 24 frames the program shows by reading a few rows of the interior: rows
-// picked once so that every pair of frames differs clearly on them. A few rows cost far less to
-// read than the whole picture, so the screen can be sampled many times per pass.
+// Tells which of the 24 frames the program shows by reading a narrow band of rows of the
+// interior, picked once so that every pair of frames differs on it, in one request (so a read
+// never mixes two frames). A few rows cost far less to read than the whole picture, so the
+// screen can be read many times per pass.
 class FrameProbe {
  public:
   FrameProbe(const FrameSet& frames, Display* display);

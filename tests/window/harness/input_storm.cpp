@@ -24,7 +24,8 @@ constexpr std::array<KeySym, 14> kOtherKeys = {XK_Return, XK_BackSpace, XK_Tab, 
 }  // namespace
 
 StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds duration, std::uint32_t seed,
-                              const std::function<bool()>& check) {
+                              int actions_per_second, const std::function<bool()>& check) {
+  const auto action_interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / actions_per_second;
   std::mt19937 random(seed);
   auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   auto anywhere = [&] {
@@ -39,7 +40,10 @@ StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds durat
   const auto start = Clock::now();
   auto last_left_press = start - kLeftPressSpacing;
   auto next_check = start;
+  auto next_action = start;
   while (Clock::now() - start < duration) {
+    std::this_thread::sleep_until(next_action);
+    next_action += action_interval;
     if (Clock::now() >= next_check) {
       if (!check()) break;
       next_check = Clock::now() + 200ms;
@@ -93,7 +97,6 @@ StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds durat
       }
     }
     ++figures.actions;
-    std::this_thread::sleep_for(300us);
   }
   input.sync();
   return figures;

@@ -15,6 +15,7 @@ struct StormFigures {
   long x_events = 0;  // key, button and motion events sent
 };
 
-// `check` is called about every 200 ms; the storm stops early when it returns false.
+// About `actions_per_second` actions (an action is one to six X events). `check` is called about
+// every 200 ms; the storm stops early when it returns false.
 StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds duration, std::uint32_t seed,
-                              const std::function<bool()>& check);
+                              int actions_per_second, const std::function<bool()>& check);
