@@ -58,8 +58,9 @@ void BM_StormSoak(benchmark::State& state) {
     close_launched(server(), program);
   }
 }
-// Seconds, actions per second: the rate of the test, and as fast as input can be sent.
-BENCHMARK(BM_StormSoak)->Args({120, 400})->Args({60, 100000})->Iterations(1)->Unit(benchmark::kSecond);
+// Seconds, actions per second: the rate of the test for two minutes; then faster than the
+// program handles input, to show the backlog (unbounded, it grew past 2 GiB in a minute).
+BENCHMARK(BM_StormSoak)->Args({120, 400})->Args({20, 4000})->Iterations(1)->Unit(benchmark::kSecond);
 
 // The flood is queued while one start-pace pause runs. The pass after it comes later than a
 // pause alone would end by the time the program spent on the flood.
