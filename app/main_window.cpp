@@ -11,7 +11,7 @@ namespace {
 
 SDL_Window* create_hidden_window() {
   // Fixed size: without SDL_WINDOW_RESIZABLE the window manager is told the minimum and
-  // maximum sizes are both the client size. SDL places the client area, not the frame.
+  // maximum sizes are both the client size. The position is the client area's.
   SDL_Window* window =
       SDL_CreateWindow(kCaption, kClientLeft, kClientTop, kClientWidth, kClientHeight, SDL_WINDOW_HIDDEN);
   if (window == nullptr) throw FatalError(std::string("cannot create the window: ") + SDL_GetError());
