@@ -8,6 +8,7 @@
 #include "tests/window/harness/frame_set.h"
 #include "tests/window/harness/program_session.h"
 #include "tests/window/harness/first_frame_capture.h"
+#include "tests/window/harness/server_grab.h"
 #include "tests/window/harness/x_windows.h"
 
 namespace {
@@ -40,9 +41,11 @@ TEST(MainWindow, HasTheExactCaptionAndAFixedClientAreaAtTheTopLeft) {
 
 TEST(MainWindow, PictureAreaHasASunkenEdgeAroundTheUnscaledFrame) {
   ProgramSession session;
-  const auto first = session.watch.wait_for_any(10s);
-  ASSERT_TRUE(first.has_value()) << "no frame appeared on screen";
-
+  ASSERT_TRUE(session.watch.wait_for(1, 15s)) << "Image2 never came on screen";
+  // Held still, so the edge, the frame and its identity are read from one and the same screen.
+  ServerGrab hold(session.display());
+  const auto frame = session.probe.read();
+  ASSERT_TRUE(frame.has_value());
   const RgbImage client = grab_screen(session.display(), kClientX, kClientY, kClientWidth, kClientHeight);
   // Each edge line is one colour along its length (corners aside).
   auto row_colour = [&](int row) {
@@ -67,8 +70,7 @@ TEST(MainWindow, PictureAreaHasASunkenEdgeAroundTheUnscaledFrame) {
 
   // The frame starts right inside the edge, one picture pixel per screen pixel, and its last
   // visible row is the client area's last row: no bottom edge is visible.
-  const int frame = *session.watch.wait_for_any(1s);
-  const auto comparison = session.probe.compare_whole_interior(frame);
+  const auto comparison = session.probe.compare_whole_interior(*frame);
   EXPECT_EQ(comparison.differing_pixels, 0) << describe(comparison);
 }
 
