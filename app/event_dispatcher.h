@@ -86,9 +86,9 @@ WindowAction EventDispatcher::dispatch(const SDL_Event& event, Handlers& handler
       if (!interior_pixel(event.button.x, event.button.y).inside()) break;
       const std::uint32_t button = SDL_BUTTON(event.button.button);
       pressed_inside_ |= button;
-      // SDL counts quick presses in one place: every second one of the left button is the
-      // second press of a double-click.
-      if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks % 2 == 0) {
+      // The window counts 2 for the second press of a left double-click, judged by when and
+      // where the user pressed (ServerClickTimes).
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks == 2) {
         click_armed_ &= ~button;
         handlers.Picture1_DblClick();
       } else {

@@ -7,6 +7,7 @@
 #include "animation/window_services.h"
 #include "app/event_dispatcher.h"
 #include "app/picture_area.h"
+#include "app/server_click_times.h"
 
 class VembaKidney;
 
@@ -46,6 +47,7 @@ class MainWindow : public WindowServices {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   PictureArea picture1_;
+  ServerClickTimes click_times_;
   EventDispatcher dispatcher_;
   VembaKidney* form_ = nullptr;
 };

@@ -17,9 +17,6 @@ SdlVideo::SdlVideo() {
   // A drag that starts in the picture keeps reporting the pointer beyond the window's edges,
   // with coordinates that go negative to the left and above.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
-  // The classic desktop's double-click: second press within 500 ms and 2 px of the first.
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "500");
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
   // An ordinary desktop window: termination signals keep their usual meaning, the screen saver
   // may run, and the compositor is not bypassed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
