@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS  ?= $(shell nproc)
 # The tests that also run under AddressSanitizer and UndefinedBehaviorSanitizer (no display).
-SANITIZED_TESTS ?= unit-tests
+SANITIZED_TESTS ?= unit-tests decode-tests frames-tests
 
 .PHONY: deps configure build run test test-sanitized bench frames package clean
 
