@@ -38,15 +38,16 @@ void PaceCounter::count(std::int64_t counts) const {
 
 PaceCounter PaceCounter::calibrated() {
   // A probe counter with a known amount of work per count. A short first run lets the processor
-  // reach its working clock and tells how many counts make a trial of about 10 ms.
+  // reach its working clock and tells how many counts make a trial of about 2 ms.
   const PaceCounter probe(1000);
   constexpr std::int64_t warm_up_counts = 2000;
   const double warm_up = nanoseconds_per_count(time_of(probe, warm_up_counts), warm_up_counts);
-  const auto trial_counts = std::max<std::int64_t>(1, std::llround(10e6 / warm_up));
+  const auto trial_counts = std::max<std::int64_t>(1, std::llround(2e6 / warm_up));
 
   // The fastest of several trials is the one least disturbed by other work on the machine:
-  // being preempted only ever makes a trial slower.
-  constexpr int trials = 7;
+  // being preempted only ever makes a trial slower. Short trials, shorter than the scheduler's
+  // time slice, are often left whole even while the start-up keeps the other threads busy.
+  constexpr int trials = 8;
   auto best = std::chrono::nanoseconds::max();
   for (int trial = 0; trial < trials; ++trial) best = std::min(best, time_of(probe, trial_counts));
 

@@ -10,8 +10,9 @@ class PaceCounter {
  public:
   static constexpr std::chrono::nanoseconds count_duration{2000};
 
-  // Measures this machine against the steady clock (about 75 ms) and returns a counter whose
-  // count takes about count_duration. Call it before the window shows.
+  // Measures this machine against the steady clock (about 20 ms) and returns a counter whose
+  // count takes about count_duration. Call it before the window shows; it may run on a thread
+  // of its own beside the window's creation.
   static PaceCounter calibrated();
 
   // A counter doing spins_per_count turns of the spin loop per count; tests use 0.

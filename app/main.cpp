@@ -1,5 +1,7 @@
 // Vemba Kidney: an engine mechanism played from 24 pictures carried inside the program.
 
+#include <future>
+
 #include "animation/fatal_error.h"
 #include "animation/pace_counter.h"
 #include "animation/vemba_kidney.h"
@@ -11,14 +13,16 @@
 
 int main() {
   try {
-    // Measure how fast this machine counts before anything else competes for it.
-    const PaceCounter counter = PaceCounter::calibrated();
+    // How fast this machine counts is measured on a second thread, beside the window's
+    // creation: on its own processor core the count runs as it will later run alone.
+    std::future<PaceCounter> calibration = std::async(std::launch::async, &PaceCounter::calibrated);
 
     // The window, still hidden, with its 24 holders decoded into pictures ready to show.
     SdlVideo video;
     MainWindow window;
     TexturePictureMaker picture_maker(window.renderer());
     const PictureHolders holders = load_picture_holders(picture_maker);
+    const PaceCounter counter = calibration.get();
     VembaKidney vemba(window, holders, counter);
     window.deliver_events_to(vemba);
 

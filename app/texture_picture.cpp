@@ -4,11 +4,11 @@
 
 #include "animation/fatal_error.h"
 
-std::unique_ptr<Picture> TexturePictureMaker::make_picture(int width, int height,
-                                                           const std::function<void(PixelBuffer&)>& paint) {
+PictureMaker::LentPicture TexturePictureMaker::lend_picture(int width, int height) {
   // XRGB8888 is the decoder's pixel layout and the window's, so nothing is ever converted.
   // A streaming texture of the software renderer lends its own pixel memory when locked, so
-  // the frame is decoded straight into it: no scratch buffer, no upload copy.
+  // the frame is decoded straight into it: no scratch buffer, no upload copy. That memory is
+  // plain memory of this process, which another thread may fill while this one goes on.
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (texture == nullptr) throw FatalError(std::string("cannot make a frame texture: ") + SDL_GetError());
@@ -19,11 +19,9 @@ std::unique_ptr<Picture> TexturePictureMaker::make_picture(int width, int height
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
     throw FatalError(std::string("cannot fill a frame texture: ") + SDL_GetError());
   }
-  struct Unlock {
-    SDL_Texture* texture;
-    ~Unlock() { SDL_UnlockTexture(texture); }
-  } unlock{texture};
-  PixelBuffer buffer{static_cast<std::uint8_t*>(pixels), width, height, pitch};
-  paint(buffer);
-  return picture;
+  return {std::move(picture), PixelBuffer{static_cast<std::uint8_t*>(pixels), width, height, pitch}};
+}
+
+void TexturePictureMaker::finish_picture(Picture& picture) {
+  SDL_UnlockTexture(dynamic_cast<TexturePicture&>(picture).texture());
 }

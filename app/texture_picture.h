@@ -22,12 +22,12 @@ class TexturePicture : public Picture {
   SDL_Texture* texture_;
 };
 
-// Makes textures of the renderer whose pixels are painted in place, through a lock.
+// Makes textures of the renderer whose pixels are painted in place, while locked.
 class TexturePictureMaker : public PictureMaker {
  public:
   explicit TexturePictureMaker(SDL_Renderer* renderer) : renderer_(renderer) {}
-  std::unique_ptr<Picture> make_picture(int width, int height,
-                                        const std::function<void(PixelBuffer&)>& paint) override;
+  LentPicture lend_picture(int width, int height) override;
+  void finish_picture(Picture& picture) override;
 
  private:
   SDL_Renderer* renderer_;

@@ -3,7 +3,15 @@
 #include <SDL.h>
 
 int main() {
+  // The program's own hints, so that both start the same toolkit the same way: without
+  // SDL_HINT_FRAMEBUFFER_ACCELERATION "0" SDL would bring up OpenGL for the window's surface,
+  // which the program never does, and the floor would include that work.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("empty window", 3, 29, 1018, 736, 0);
   if (window == nullptr) return 1;

@@ -20,13 +20,14 @@ struct MemoryPicture : Picture {
 };
 
 struct MemoryPictureMaker : PictureMaker {
-  std::unique_ptr<Picture> make_picture(int width, int height, const std::function<void(PixelBuffer&)>& paint) override {
+  LentPicture lend_picture(int width, int height) override {
     auto picture = std::make_unique<MemoryPicture>(made++, width, height);
     PixelBuffer pixels = picture->memory.buffer();
-    paint(pixels);
-    return picture;
+    return {std::move(picture), pixels};
   }
+  void finish_picture(Picture&) override { ++finished; }
   int made = 0;
+  int finished = 0;
 };
 
 bool same_pixels(PixelBuffer a, PixelBuffer b) {
@@ -45,6 +46,7 @@ TEST(LoadPictureHolders, HolderKCarriesEmbeddedPictureK) {
   MemoryPictureMaker maker;
   const PictureHolders holders = load_picture_holders(maker);
   EXPECT_EQ(maker.made, kFrameCount);
+  EXPECT_EQ(maker.finished, kFrameCount) << "a picture's memory was never taken back";
 
   PixelMemory expected(1024, 768);
   for (int K = 1; K <= kFrameCount; ++K) {
