@@ -87,7 +87,7 @@ WindowAction EventDispatcher::dispatch(const SDL_Event& event, Handlers& handler
       const std::uint32_t button = SDL_BUTTON(event.button.button);
       pressed_inside_ |= button;
       // The window counts 2 for the second press of a left double-click, judged by when and
-      // where the user pressed (ServerClickTimes).
+      // where the user pressed (ServerPointerEvents).
       if (event.button.button == SDL_BUTTON_LEFT && event.button.clicks == 2) {
         click_armed_ &= ~button;
         handlers.Picture1_DblClick();

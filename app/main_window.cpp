@@ -49,6 +49,7 @@ void MainWindow::show_and_wait_for_activation() {
   const auto give_up = Clock::now() + std::chrono::milliseconds(500);
   for (;;) {
     SDL_PumpEvents();
+    pointer_events_.after_pump();
     if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 || Clock::now() >= give_up) break;
     SDL_Delay(1);
   }

@@ -7,7 +7,7 @@
 #include "animation/window_services.h"
 #include "app/event_dispatcher.h"
 #include "app/picture_area.h"
-#include "app/server_click_times.h"
+#include "app/server_pointer_events.h"
 
 class VembaKidney;
 
@@ -47,7 +47,7 @@ class MainWindow : public WindowServices {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   PictureArea picture1_;
-  ServerClickTimes click_times_;
+  ServerPointerEvents pointer_events_;
   EventDispatcher dispatcher_;
   VembaKidney* form_ = nullptr;
 };

@@ -17,6 +17,7 @@ void MainWindow::process_pending_events() {
   // Only what is queued now is dispatched: a steady stream of new input must not keep the
   // animation from its next pass.
   SDL_PumpEvents();
+  pointer_events_.after_pump();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     switch (dispatcher_.dispatch(event, *form_)) {

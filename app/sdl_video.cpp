@@ -14,9 +14,10 @@ SdlVideo::SdlVideo() {
   // itself SDL would route that image through an OpenGL texture, which under a software GL
   // (as on a virtual X server) costs several milliseconds a frame and a second copy.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A drag that starts in the picture keeps reporting the pointer beyond the window's edges,
-  // with coordinates that go negative to the left and above.
-  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  // No capture of the mouse while a button is held: it costs a grab and a round trip to the
+  // server on every press and release. A drag still follows the pointer beyond the window's
+  // edges through the X server's own reports (ServerPointerEvents).
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // An ordinary desktop window: termination signals keep their usual meaning, the screen saver
   // may run, and the compositor is not bypassed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

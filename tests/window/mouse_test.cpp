@@ -55,6 +55,25 @@ TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
   EXPECT_GT(dragged_out, 2 * inside) << "frames per second: dragged out " << dragged_out << ", inside " << inside;
 }
 
+TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
+  ProgramSession session;
+  ASSERT_TRUE(session.watch.wait_for(kFirstPass, 15s));
+  const int slow_y = interior_screen_y(720);
+  session.input.move_to(interior_screen_x(1000), slow_y);
+  session.input.press(Button1);
+  session.input.move_to(0, slow_y);
+  // Coming back inside must not end the drag's hold on the pointer, or the moves outside that
+  // follow, which cross no edge of the window, would be lost.
+  session.input.move_to(interior_screen_x(1000), slow_y);
+  session.input.move_to(0, slow_y);
+  const double out_left = settled_forward_rate(session, "dragged out to the left again");
+  // Beyond the right edge: X and Y both positive and large, a slower pace than anywhere inside.
+  session.input.move_to(XvfbSession::kScreenWidth - 10, slow_y);
+  const double out_right = settled_forward_rate(session, "dragged on to beyond the right edge");
+  session.input.release(Button1);
+  EXPECT_GT(out_left, 2 * out_right) << "frames per second: out to the left " << out_left << ", beyond the right edge " << out_right;
+}
+
 TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
   ProgramSession session;
   // In manual mode a pause is 10,000 counts: a stopped cycle is watched for many passes.
