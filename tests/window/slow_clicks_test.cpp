@@ -16,7 +16,9 @@ TEST(SlowClicks, TwoClicksInOneLongPauseSwitchManualModeOnAndOffAndDoNotQuit) {
   // Image2 has just come: a pause of about 2 s at the start pace begins, and everything below
   // waits in the queue until it ends.
   ASSERT_TRUE(session.watch.wait_for(1, 15s));
-  session.point_at_interior(400, 300);
+  // Near the bottom-right the pace is the slowest the pointer can set (about 25 ms a pass), so
+  // the frame that follows the pause stays on screen long enough to be seen.
+  session.point_at_interior(1000, 700);
   session.input.click(Button1);
   const auto first_click = std::chrono::steady_clock::now();
   std::this_thread::sleep_until(first_click + 1500ms);
