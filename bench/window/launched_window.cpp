@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "tests/window/harness/frame_set.h"
 #include "tests/window/harness/window_layout.h"
 #include "tests/window/harness/x_windows.h"
 #include "tests/window/harness/xtest_input.h"
@@ -53,4 +54,14 @@ void close_launched(XvfbSession& server, LaunchedWindow& launched) {
   // Clear the root window where the last picture was, so the next launch is not seen early.
   XClearWindow(server.display(), server.root());
   XSync(server.display(), False);
+}
+
+XvfbSession& server() {
+  static XvfbSession session;
+  return session;
+}
+
+const FrameProbe& probe() {
+  static const FrameProbe frame_probe(program_frames(), server().display());
+  return frame_probe;
 }

@@ -8,6 +8,11 @@
 #include "tests/window/harness/frame_probe.h"
 #include "tests/window/harness/xvfb_session.h"
 
+// The one X server of a benchmark run, started at first use, and the probe that tells the
+// program's frames apart on it.
+XvfbSession& server();
+const FrameProbe& probe();
+
 // A program launched on a benchmark's X server and timed to its first picture on screen.
 struct LaunchedWindow {
   std::unique_ptr<ChildProcess> process;

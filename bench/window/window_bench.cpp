@@ -23,16 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-XvfbSession& server() {
-  static XvfbSession session;
-  return session;
-}
-
-const FrameProbe& probe() {
-  static const FrameProbe frame_probe(program_frames(), server().display());
-  return frame_probe;
-}
-
 double milliseconds(std::chrono::duration<double> duration) { return duration.count() * 1000; }
 
 // What the program does before its window: the 24 files decoded to 4-byte pixels, from memory.

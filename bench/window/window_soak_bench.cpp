@@ -18,16 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-XvfbSession& server() {
-  static XvfbSession session;
-  return session;
-}
-
-const FrameProbe& probe() {
-  static const FrameProbe frame_probe(program_frames(), server().display());
-  return frame_probe;
-}
-
 void BM_StormSoak(benchmark::State& state) {
   for (auto _ : state) {
     LaunchedWindow program = launch_program(server(), probe());
