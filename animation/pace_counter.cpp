@@ -1,7 +1,11 @@
 #include "animation/pace_counter.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,14 +22,19 @@ namespace {
   }
 }
 
-std::chrono::nanoseconds time_of(const PaceCounter& counter, std::int64_t counts) {
+// One trial: counts run and timed both by the steady clock and by the time this thread ran.
+PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts) {
+  const auto thread_now = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+  };
+  const double ran_from = thread_now();
   const auto start = std::chrono::steady_clock::now();
   counter.count(counts);
-  return std::max(std::chrono::steady_clock::now() - start, std::chrono::nanoseconds{1});
-}
-
-double nanoseconds_per_count(std::chrono::nanoseconds time, std::int64_t counts) {
-  return static_cast<double>(time.count()) / static_cast<double>(counts);
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double ran = thread_now() - ran_from;
+  return {std::max(took.count(), 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
 
 }  // namespace
@@ -36,23 +45,41 @@ void PaceCounter::count(std::int64_t counts) const {
   for (std::int64_t counter = 0; counter < counts; ++counter) spin(spins_per_count_);
 }
 
+double PaceCounter::undisturbed_count_time(std::span<const Trial> trials) {
+  // A trial whose thread ran whole was not set aside for other work, and its steady-clock
+  // time is the count's own. Of those the fastest wins, since the processor may
+  // still have been reaching its working clock in the first ones.
+  double fastest_whole = std::numeric_limits<double>::infinity();
+  double fastest_run = std::numeric_limits<double>::infinity();
+  for (const Trial& trial : trials) {
+    if (trial.ran_whole()) fastest_whole = std::min(fastest_whole, trial.took_ns);
+    fastest_run = std::min(fastest_run, trial.ran_ns);
+  }
+  // On a machine so busy that no trial ran whole, the time the thread did run is the best
+  // measure left: it leaves out the time taken by others.
+  return std::isfinite(fastest_whole) ? fastest_whole : fastest_run;
+}
+
 PaceCounter PaceCounter::calibrated() {
   // A probe counter with a known amount of work per count. A short first run lets the processor
-  // reach its working clock and tells how many counts make a trial of about 2 ms.
+  // reach its working clock and tells how many counts make a trial of about half a millisecond.
   const PaceCounter probe(1000);
-  constexpr std::int64_t warm_up_counts = 2000;
-  const double warm_up = nanoseconds_per_count(time_of(probe, warm_up_counts), warm_up_counts);
-  const auto trial_counts = std::max<std::int64_t>(1, std::llround(2e6 / warm_up));
+  constexpr std::int64_t warm_up_counts = 1000;
+  const Trial warm_up = run_trial(probe, warm_up_counts);
+  const auto trial_counts = std::max<std::int64_t>(1, std::llround(5e5 / warm_up.ran_ns));
 
-  // The fastest of several trials is the one least disturbed by other work on the machine:
-  // being preempted only ever makes a trial slower. Short trials, shorter than the scheduler's
-  // time slice, are often left whole even while the start-up keeps the other threads busy.
-  constexpr int trials = 8;
-  auto best = std::chrono::nanoseconds::max();
-  for (int trial = 0; trial < trials; ++trial) best = std::min(best, time_of(probe, trial_counts));
+  // Trials this short usually run whole even while the start-up keeps other threads busy;
+  // being set aside for a while only ever makes a trial slower, and is seen in its run time.
+  constexpr int whole_trials_wanted = 4;
+  constexpr int most_trials = 64;
+  std::vector<Trial> trials;
+  int whole = 0;
+  while (whole < whole_trials_wanted && static_cast<int>(trials.size()) < most_trials) {
+    trials.push_back(run_trial(probe, trial_counts));
+    if (trials.back().ran_whole()) ++whole;
+  }
 
-  const double probe_count = nanoseconds_per_count(best, trial_counts);
   const double spins = static_cast<double>(probe.spins_per_count()) *
-                       static_cast<double>(count_duration.count()) / probe_count;
+                       static_cast<double>(count_duration.count()) / undisturbed_count_time(trials);
   return PaceCounter(std::max<std::int64_t>(1, std::llround(spins)));
 }

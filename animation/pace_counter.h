@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 
 // The counting of pause. One count is a fixed amount of spin work, chosen once at start so that
 // it takes about count_duration on this machine; a pause then lasts in proportion to its number
@@ -10,10 +11,23 @@ class PaceCounter {
  public:
   static constexpr std::chrono::nanoseconds count_duration{2000};
 
-  // Measures this machine against the steady clock (about 20 ms) and returns a counter whose
-  // count takes about count_duration. Call it before the window shows; it may run on a thread
-  // of its own beside the window's creation.
+  // Measures this machine against the steady clock (a few milliseconds, longer only on a
+  // machine too busy to let short trials run whole) and returns a counter whose count takes
+  // about count_duration. Call it before the window shows; it may run on a thread of its own
+  // beside the window's creation.
   static PaceCounter calibrated();
+
+  // One timed run of counts: per count, the steady-clock time it took and the time its thread
+  // actually ran, which leaves out any time the thread was set aside for other work.
+  struct Trial {
+    double took_ns;
+    double ran_ns;
+    // Undisturbed: its thread ran for nearly all of it.
+    bool ran_whole() const { return ran_ns >= 0.98 * took_ns; }
+  };
+  // The time of one count as the trials show it: the fastest undisturbed trial's, or when
+  // every trial was disturbed, the fastest run time.
+  static double undisturbed_count_time(std::span<const Trial> trials);
 
   // A counter doing spins_per_count turns of the spin loop per count; tests use 0.
   explicit PaceCounter(std::int64_t spins_per_count);

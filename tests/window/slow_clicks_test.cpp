@@ -20,8 +20,10 @@ TEST(SlowClicks, TwoClicksInOneLongPauseSwitchManualModeOnAndOffAndDoNotQuit) {
   // the frame that follows the pause stays on screen long enough to be seen.
   session.point_at_interior(1000, 700);
   session.input.click(Button1);
+  // Twice the double-click time apart, and well inside the pause, however late the first frame
+  // was seen.
   const auto first_click = std::chrono::steady_clock::now();
-  std::this_thread::sleep_until(first_click + 1500ms);
+  std::this_thread::sleep_until(first_click + 1000ms);
   session.input.click(Button1);
   session.input.sync();
   ASSERT_EQ(session.watch.current(), 1) << "the pause ended between the clicks; the test needs a longer pause "
