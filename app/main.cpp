@@ -8,20 +8,23 @@
 #include "app/fatal_error_report.h"
 #include "app/main_window.h"
 #include "app/sdl_video.h"
-#include "app/texture_picture.h"
+#include "app/surface_picture.h"
+#include "frames/decoded_frames.h"
 #include "frames/load_picture_holders.h"
 
 int main() {
   try {
-    // How fast this machine counts is measured on a second thread, beside the window's
-    // creation: on its own processor core the count runs as it will later run alone.
+    // The pictures are decoded, and this machine's counting speed measured, on threads of their
+    // own while the window is being created, which mostly waits on the display server.
+    DecodedFrames frames;
     std::future<PaceCounter> calibration = std::async(std::launch::async, &PaceCounter::calibrated);
 
-    // The window, still hidden, with its 24 holders decoded into pictures ready to show.
+    // The window, still hidden, then its 24 holders over the decoded pictures.
     SdlVideo video;
     MainWindow window;
-    TexturePictureMaker picture_maker(window.renderer());
-    const PictureHolders holders = load_picture_holders(picture_maker);
+    frames.finish();
+    SurfacePictureMaker picture_maker;
+    const PictureHolders holders = load_picture_holders(frames, picture_maker);
     const PaceCounter counter = calibration.get();
     VembaKidney vemba(window, holders, counter);
     window.deliver_events_to(vemba);

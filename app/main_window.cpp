@@ -4,6 +4,7 @@
 #include <string>
 
 #include "animation/fatal_error.h"
+#include "app/server_background.h"
 #include "app/window_icon.h"
 #include "app/window_layout.h"
 
@@ -18,22 +19,17 @@ SDL_Window* create_hidden_window() {
   return window;
 }
 
-SDL_Renderer* create_renderer(SDL_Window* window) {
-  // The software renderer: under a virtual X server it presents a frame faster than Mesa's
-  // software OpenGL and copies every pixel unchanged.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) throw FatalError(std::string("cannot draw in the window: ") + SDL_GetError());
-  return renderer;
-}
-
 }  // namespace
 
 MainWindow::MainWindow()
-    : window_(create_hidden_window()), renderer_(create_renderer(window_.get())), picture1_(renderer_.get()) {
+    : window_(create_hidden_window()), picture1_(window_.get()) {
   set_window_icon(window_.get());
 }
 
 void MainWindow::show_and_wait_for_activation() {
+  // Picture1 shows the control background until the first frame arrives. The display server
+  // paints it as the window appears, so only the thin edge is sent beforehand.
+  set_server_background(window_.get(), kControlBackground);
   SDL_ShowWindow(window_.get());
   // A window manager that frames the window places the frame, not the client area, at the
   // position asked for; once the frame's size is known SDL can move the client area into place.
@@ -41,8 +37,7 @@ void MainWindow::show_and_wait_for_activation() {
   SDL_GetWindowPosition(window_.get(), &x, &y);
   if (x != kClientLeft || y != kClientTop) SDL_SetWindowPosition(window_.get(), kClientLeft, kClientTop);
   SDL_RaiseWindow(window_.get());
-  // Picture1 shows the control background until the first frame arrives.
-  picture1_.repaint();
+  picture1_.put_edge_on_screen();
 
   // The events seen while waiting stay queued for the animation's first event round.
   using Clock = std::chrono::steady_clock;

@@ -20,9 +20,6 @@ class MainWindow : public WindowServices {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Where frame textures are made; they must be destroyed before the window.
-  SDL_Renderer* renderer() const { return renderer_.get(); }
-
   // The handlers that events are dispatched to from now on.
   void deliver_events_to(VembaKidney& form) { form_ = &form; }
 
@@ -40,12 +37,8 @@ class MainWindow : public WindowServices {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
-  struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  };
 
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   PictureArea picture1_;
   ServerPointerEvents pointer_events_;
   EventDispatcher dispatcher_;

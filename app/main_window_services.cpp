@@ -7,9 +7,9 @@
 #include "app/main_window.h"
 
 void MainWindow::show_picture(const Picture& picture) {
-  const auto* texture_picture = dynamic_cast<const TexturePicture*>(&picture);
-  if (texture_picture == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
-  picture1_.show(*texture_picture);
+  const auto* surface_picture = dynamic_cast<const SurfacePicture*>(&picture);
+  if (surface_picture == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
+  picture1_.show(*surface_picture);
 }
 
 void MainWindow::process_pending_events() {

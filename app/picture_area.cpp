@@ -10,50 +10,89 @@ void check(int status, const char* what) {
   if (status != 0) throw FatalError(std::string("cannot show the picture: ") + what + ": " + SDL_GetError());
 }
 
+void fill(SDL_Surface* target, const Colour& colour, const SDL_Rect& rectangle) {
+  check(SDL_FillRect(target, &rectangle, SDL_MapRGB(target->format, colour.red, colour.green, colour.blue)), "fill");
+}
+
+// The part of the interior inside the client area: frame columns 0..1013 and rows 0..733, one
+// picture pixel per screen pixel.
+constexpr SDL_Rect kVisibleFramePart{0, 0, kInteriorWidth, kVisibleInteriorHeight};
+constexpr SDL_Rect kVisibleInterior{kEdgeWidth, kEdgeWidth, kInteriorWidth, kVisibleInteriorHeight};
+constexpr SDL_Rect kWholeClientArea{0, 0, kClientWidth, kClientHeight};
+
 }  // namespace
 
-void PictureArea::show(const TexturePicture& picture) {
+PictureArea::PictureArea(SDL_Window* window) : window_(window) {
+  SDL_Surface* target = window_surface();
+  draw_edge(target);
+  edged_ = target;
+  draw_interior(target);
+}
+
+void PictureArea::show(const SurfacePicture& picture) {
   shown_ = &picture;
-  repaint();
+  SDL_Surface* target = window_surface();
+  // A surface SDL has made anew holds nothing of what was drawn before.
+  if (target != edged_) {
+    repaint();
+    return;
+  }
+  // Otherwise the surface keeps what was drawn on it, and only the interior changes.
+  draw_interior(target);
+  put_on_screen(kVisibleInterior);
+}
+
+void PictureArea::put_edge_on_screen() {
+  // The top and left edges, and the right one: the bottom one lies below the client area.
+  const SDL_Rect edges[] = {{0, 0, kClientWidth, kEdgeWidth},
+                            {0, 0, kEdgeWidth, kClientHeight},
+                            {kClientWidth - kEdgeWidth, 0, kEdgeWidth, kClientHeight}};
+  check(SDL_UpdateWindowSurfaceRects(window_, edges, SDL_arraysize(edges)), "present");
 }
 
 void PictureArea::repaint() {
-  // Every present redraws the whole area: after a present the renderer's back buffer is not
-  // guaranteed to hold the previous picture.
-  draw_edge();
-  draw_interior();
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* target = window_surface();
+  draw_edge(target);
+  edged_ = target;
+  draw_interior(target);
+  put_on_screen(kWholeClientArea);
 }
 
-void PictureArea::fill(const Colour& colour, const SDL_Rect& rectangle) {
-  check(SDL_SetRenderDrawColor(renderer_, colour.red, colour.green, colour.blue, SDL_ALPHA_OPAQUE), "draw colour");
-  check(SDL_RenderFillRect(renderer_, &rectangle), "fill");
+SDL_Surface* PictureArea::window_surface() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr) throw FatalError(std::string("cannot draw in the window: ") + SDL_GetError());
+  return target;
 }
 
-void PictureArea::draw_edge() {
+void PictureArea::draw_edge(SDL_Surface* target) {
   // Drawn the classic way: the shadow lines above and left first, then the highlight lines
   // below and right over them, so the highlight owns the top-right and bottom-left corners.
   // The bottom lines lie below the client area and are clipped away.
   constexpr int w = kPictureAreaWidth;
   constexpr int h = kPictureAreaHeight;
-  fill(kEdgeOuterShadow, {0, 0, w, 1});
-  fill(kEdgeOuterShadow, {0, 0, 1, h});
-  fill(kEdgeInnerShadow, {1, 1, w - 2, 1});
-  fill(kEdgeInnerShadow, {1, 1, 1, h - 2});
-  fill(kEdgeOuterHighlight, {0, h - 1, w, 1});
-  fill(kEdgeOuterHighlight, {w - 1, 0, 1, h});
-  fill(kEdgeInnerHighlight, {1, h - 2, w - 2, 1});
-  fill(kEdgeInnerHighlight, {w - 2, 1, 1, h - 2});
+  fill(target, kEdgeOuterShadow, {0, 0, w, 1});
+  fill(target, kEdgeOuterShadow, {0, 0, 1, h});
+  fill(target, kEdgeInnerShadow, {1, 1, w - 2, 1});
+  fill(target, kEdgeInnerShadow, {1, 1, 1, h - 2});
+  fill(target, kEdgeOuterHighlight, {0, h - 1, w, 1});
+  fill(target, kEdgeOuterHighlight, {w - 1, 0, 1, h});
+  fill(target, kEdgeInnerHighlight, {1, h - 2, w - 2, 1});
+  fill(target, kEdgeInnerHighlight, {w - 2, 1, 1, h - 2});
 }
 
-void PictureArea::draw_interior() {
-  // Only the part of the interior inside the client area is drawn: frame columns 0..1013 and
-  // rows 0..733, one picture pixel per screen pixel.
-  const SDL_Rect visible{0, 0, kInteriorWidth, kVisibleInteriorHeight};
-  const SDL_Rect on_screen{kEdgeWidth, kEdgeWidth, kInteriorWidth, kVisibleInteriorHeight};
+void PictureArea::draw_interior(SDL_Surface* target) {
   if (shown_ == nullptr) {
-    fill(kControlBackground, on_screen);
+    fill(target, kControlBackground, kVisibleInterior);
     return;
   }
-  check(SDL_RenderCopy(renderer_, shown_->texture(), &visible, &on_screen), "copy");
+  // Same pixel layout on both sides and no blending: the blit copies rows as they are.
+  SDL_Rect visible = kVisibleFramePart;
+  SDL_Rect on_screen = kVisibleInterior;
+  check(SDL_BlitSurface(shown_->surface(), &visible, target, &on_screen), "copy");
+}
+
+void PictureArea::put_on_screen(const SDL_Rect& rectangle) {
+  // Straight to the display server: waiting for the display's refresh would tie the
+  // animation's pace to the monitor instead of the pause count.
+  check(SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1), "present");
 }

@@ -2,27 +2,36 @@
 
 #include <SDL.h>
 
-#include "app/texture_picture.h"
+#include "app/surface_picture.h"
 #include "app/window_layout.h"
 
 // Picture1: a sunken 2 px edge around an interior that shows one picture at its natural size,
-// top-left aligned and clipped, or the control background before the first picture.
+// top-left aligned and clipped, or the control background before the first picture. It covers
+// the window's client area and draws straight into the window's own surface.
 class PictureArea {
  public:
-  explicit PictureArea(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Draws the area on the window's surface, which is made now, while the window is hidden:
+  // making it (shared memory with the display server) takes longer than drawing on it.
+  explicit PictureArea(SDL_Window* window);
 
   // Makes picture the one shown and puts it on screen now, without waiting for the display's
   // refresh. Keeps only a reference.
-  void show(const TexturePicture& picture);
+  void show(const SurfacePicture& picture);
 
-  // Draws the area again as it stands, after the windowing system lost the window's pixels.
+  // Puts the edge drawn on the window's surface on screen, and nothing else.
+  void put_edge_on_screen();
+
+  // Draws the whole area again as it stands, after the windowing system lost the window's
+  // pixels.
   void repaint();
 
  private:
-  void draw_edge();
-  void draw_interior();
-  void fill(const Colour& colour, const SDL_Rect& rectangle);
+  SDL_Surface* window_surface();
+  void draw_edge(SDL_Surface* target);
+  void draw_interior(SDL_Surface* target);
+  void put_on_screen(const SDL_Rect& rectangle);
 
-  SDL_Renderer* renderer_;
-  const TexturePicture* shown_ = nullptr;
+  SDL_Window* window_;
+  SDL_Surface* edged_ = nullptr;  // the surface that last had its edge drawn
+  const SurfacePicture* shown_ = nullptr;
 };

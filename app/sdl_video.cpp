@@ -7,11 +7,8 @@
 #include "animation/fatal_error.h"
 
 SdlVideo::SdlVideo() {
-  // Each pass puts its frame up at once; waiting for the display's refresh would tie the
-  // animation's pace to the monitor instead of the pause count.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  // The software renderer draws straight into the window's X shared-memory image. Left to
-  // itself SDL would route that image through an OpenGL texture, which under a software GL
+  // The window's surface is then the window's X shared-memory image, drawn into directly. Left
+  // to itself SDL would route that image through an OpenGL texture, which under a software GL
   // (as on a virtual X server) costs several milliseconds a frame and a second copy.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // No capture of the mouse while a button is held: it costs a grab and a round trip to the

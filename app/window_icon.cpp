@@ -2,19 +2,14 @@
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "app/icon/icon.h"
+#include "app/icon/window_icon_pixels.h"
 
 void set_window_icon(SDL_Window* window) {
   // SDL 2 gives a window a single icon picture; the desktop scales it to 16 x 16 where it needs
-  // the small one.
-  constexpr int size = 32;
-  std::vector<std::uint32_t> pixels = vemba_icon::icon_pixels(size);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32,
-                                                            size * static_cast<int>(sizeof(std::uint32_t)),
-                                                            SDL_PIXELFORMAT_ARGB8888);
+  // the small one. SDL only reads the pixels, copying them into the window's icon property.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(kWindowIconPixels.data()), kWindowIconSize, kWindowIconSize, 32,
+      kWindowIconSize * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
   // Without its icon the window works all the same, so a failure here is not worth ending for.
   if (surface == nullptr) return;
   SDL_SetWindowIcon(window, surface);

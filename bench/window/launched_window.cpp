@@ -22,12 +22,15 @@ LaunchedWindow launch(XvfbSession& server, const char* executable, Seen seen) {
   const auto start = Clock::now();
   launched.process = std::make_unique<ChildProcess>(
       std::vector<std::string>{executable}, environment_with({"DISPLAY=" + server.display_name()}, {"WAYLAND_DISPLAY"}));
-  // Read as fast as the screen can be read: the figure is the time to the picture.
+  // Looked for every half millisecond, not without a break: on a machine with few cores a
+  // reader that never rests, and the display server answering it, would take the processor
+  // from the very start-up being timed.
   while (Clock::now() - start < kTimeout && !launched.process->has_exited()) {
     if (seen()) {
       launched.to_first_picture = Clock::now() - start;
       break;
     }
+    std::this_thread::sleep_for(500us);
   }
   return launched;
 }

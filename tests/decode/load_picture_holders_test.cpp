@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,25 +13,22 @@
 
 namespace {
 
-// A picture kept in plain memory, remembering the order it was made in.
-struct MemoryPicture : Picture {
-  MemoryPicture(int order, int width, int height) : order(order), memory(width, height) {}
+// A picture that remembers the order it was made in and the pixels it was made over.
+struct RecordedPicture : Picture {
+  RecordedPicture(int order, PixelBuffer pixels) : order(order), pixels(pixels) {}
   int order;
-  mutable PixelMemory memory;  // read back through the holders, which hand out const pictures
+  PixelBuffer pixels;
 };
 
-struct MemoryPictureMaker : PictureMaker {
-  LentPicture lend_picture(int width, int height) override {
-    auto picture = std::make_unique<MemoryPicture>(made++, width, height);
-    PixelBuffer pixels = picture->memory.buffer();
-    return {std::move(picture), pixels};
+struct RecordingPictureMaker : PictureMaker {
+  std::unique_ptr<Picture> make_picture(const PixelBuffer& pixels) override {
+    return std::make_unique<RecordedPicture>(made++, pixels);
   }
-  void finish_picture(Picture&) override { ++finished; }
   int made = 0;
-  int finished = 0;
 };
 
 bool same_pixels(PixelBuffer a, PixelBuffer b) {
+  if (a.width != b.width || a.height != b.height) return false;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
       if (a.rgb(x, y) != b.rgb(x, y)) return false;
@@ -41,19 +39,24 @@ bool same_pixels(PixelBuffer a, PixelBuffer b) {
 
 }  // namespace
 
-// Holder ImageK is made K-th and carries the picture decoded from the K-th embedded file.
+// Holder ImageK is made K-th, over pixels of its own that hold the K-th embedded file decoded,
+// whichever of the two decoding threads decoded it.
 TEST(LoadPictureHolders, HolderKCarriesEmbeddedPictureK) {
-  MemoryPictureMaker maker;
-  const PictureHolders holders = load_picture_holders(maker);
+  DecodedFrames frames;
+  frames.finish();
+  RecordingPictureMaker maker;
+  const PictureHolders holders = load_picture_holders(frames, maker);
   EXPECT_EQ(maker.made, kFrameCount);
-  EXPECT_EQ(maker.finished, kFrameCount) << "a picture's memory was never taken back";
 
   PixelMemory expected(1024, 768);
+  std::set<const std::uint8_t*> places;
   for (int K = 1; K <= kFrameCount; ++K) {
-    const auto& picture = dynamic_cast<const MemoryPicture&>(holders.Image(K));
+    const auto& picture = dynamic_cast<const RecordedPicture&>(holders.Image(K));
     EXPECT_EQ(picture.order, K - 1);
+    places.insert(picture.pixels.data);
     PixelBuffer expected_pixels = expected.buffer();
     decode_frame("Image" + std::to_string(K), embedded_frame(K), expected_pixels);
-    EXPECT_TRUE(same_pixels(picture.memory.buffer(), expected_pixels)) << "Image" << K;
+    EXPECT_TRUE(same_pixels(picture.pixels, expected_pixels)) << "Image" << K;
   }
+  EXPECT_EQ(places.size(), static_cast<std::size_t>(kFrameCount)) << "two holders share pixels";
 }

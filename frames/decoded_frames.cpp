@@ -1,0 +1,35 @@
+#include "frames/decoded_frames.h"
+
+#include <string>
+
+#include "frames/decode_frame.h"
+#include "frames/embedded_frames.h"
+
+DecodedFrames::DecodedFrames() : helper_([this] { decode_until_none_left(); }) {}
+
+DecodedFrames::~DecodedFrames() {
+  // No frame is handed out after this; the one the helper may be decoding is finished, since
+  // its memory is still in place until the helper is joined below.
+  next_K_.store(kFrameCount + 1);
+  if (helper_.joinable()) helper_.join();
+}
+
+void DecodedFrames::decode_until_none_left() {
+  // Frames are taken in holder order by whichever thread is free, one at a time.
+  for (int K = next_K_.fetch_add(1); K <= kFrameCount; K = next_K_.fetch_add(1)) {
+    try {
+      PixelBuffer pixels = memory_.picture(K);
+      decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
+    } catch (...) {
+      errors_[K - 1] = std::current_exception();
+    }
+  }
+}
+
+void DecodedFrames::finish() {
+  decode_until_none_left();
+  helper_.join();
+  for (const std::exception_ptr& error : errors_) {
+    if (error) std::rethrow_exception(error);
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "frames/frame_count.h"
+#include "frames/frame_memory.h"
+#include "frames/pixel_buffer.h"
+
+// The 24 embedded pictures decoded into memory of their own. Decoding begins on a helper
+// thread as soon as this is made, so that it runs while the window is being created, which
+// mostly waits on the display server; finish() then lends the creating thread to the work.
+// The pixels stay in place, unchanged, for as long as this lives.
+class DecodedFrames {
+ public:
+  DecodedFrames();
+  // Should start-up fail before finish(), the helper takes no further frame and is joined.
+  ~DecodedFrames();
+  DecodedFrames(const DecodedFrames&) = delete;
+  DecodedFrames& operator=(const DecodedFrames&) = delete;
+
+  // Decodes on this thread too until every frame is done, waits for the helper, then throws
+  // the error of the first frame, in holder order, that could not be decoded (a FatalError
+  // naming it). Called once.
+  void finish();
+
+  // The decoded pixels of frame K, K = 1..24, once finish() has returned.
+  PixelBuffer pixels(int K) const { return memory_.picture(K); }
+
+ private:
+  void decode_until_none_left();
+
+  FrameMemory memory_;
+  std::atomic<int> next_K_{1};
+  // Each written only by the thread that decoded its frame, read after the helper is joined.
+  std::array<std::exception_ptr, kFrameCount> errors_;
+  std::jthread helper_;  // last: starts once everything it uses is in place
+};
