@@ -8,6 +8,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -25,8 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 double milliseconds(std::chrono::duration<double> duration) { return duration.count() * 1000; }
 
-// What the program does before its window: the 24 files decoded to 4-byte pixels, from memory.
-double decode_all_frames_milliseconds() {
+const std::vector<std::vector<unsigned char>>& frame_files() {
   static const std::vector<std::vector<unsigned char>> files = [] {
     std::vector<std::vector<unsigned char>> contents;
     for (int k = 1; k <= FrameSet::kCount; ++k) {
@@ -35,12 +36,27 @@ double decode_all_frames_milliseconds() {
     }
     return contents;
   }();
-  std::vector<unsigned char> pixels(1024 * 768 * 4);
+  return files;
+}
+
+// What the program does before its window: the 24 files decoded to 4-byte pixels, from memory,
+// on one thread. Into one buffer used again and again: the decoding's own cost. Into 24 new
+// buffers, as the program must keep all 24: that cost and the first writing of 75.5 MB, whose
+// pages the system hands out one by one.
+double decode_all_frames_milliseconds(bool into_new_memory) {
+  constexpr std::size_t picture_bytes = 1024 * 768 * 4;
+  std::vector<std::unique_ptr<unsigned char[]>> pictures;
+  pictures.push_back(std::make_unique_for_overwrite<unsigned char[]>(picture_bytes));
+  std::fill_n(pictures.front().get(), picture_bytes, 0);
   tjhandle decompressor = tjInitDecompress();
   const auto start = Clock::now();
-  for (const auto& jpeg : files) {
-    tjDecompress2(decompressor, jpeg.data(), jpeg.size(), pixels.data(), 1024, 1024 * 4, 768, TJPF_BGRX, 0);
-    benchmark::DoNotOptimize(pixels.data());
+  for (const auto& jpeg : frame_files()) {
+    if (into_new_memory && pictures.size() < frame_files().size()) {
+      pictures.push_back(std::make_unique_for_overwrite<unsigned char[]>(picture_bytes));
+    }
+    unsigned char* pixels = pictures.back().get();
+    tjDecompress2(decompressor, jpeg.data(), jpeg.size(), pixels, 1024, 1024 * 4, 768, TJPF_BGRX, 0);
+    benchmark::DoNotOptimize(pixels);
   }
   const auto elapsed = Clock::now() - start;
   tjDestroy(decompressor);
@@ -50,7 +66,7 @@ double decode_all_frames_milliseconds() {
 // One iteration launches the program and the empty window and decodes the pictures; the time
 // measured is the program's.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
-  double program_total = 0, empty_total = 0, decode_total = 0;
+  double program_total = 0, empty_total = 0, decode_total = 0, fresh_decode_total = 0;
   for (auto _ : state) {
     LaunchedWindow program = launch_program(server(), probe());
     close_launched(server(), program);
@@ -60,7 +76,8 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
       state.SkipWithError("no picture came on screen");
       return;
     }
-    const double decode = decode_all_frames_milliseconds();
+    const double decode = decode_all_frames_milliseconds(false);
+    fresh_decode_total += decode_all_frames_milliseconds(true);
     program_total += milliseconds(*program.to_first_picture);
     empty_total += milliseconds(*empty.to_first_picture);
     decode_total += decode;
@@ -71,6 +88,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   state.counters["first_frame_ms"] = program_ms;
   state.counters["empty_window_ms"] = empty_ms;
   state.counters["decode_24_ms"] = decode_ms;
+  state.counters["decode_24_new_memory_ms"] = fresh_decode_total / runs;
   // Target: the first frame within the empty window's time and one and a half decodes.
   state.counters["budget_ms"] = empty_ms + 1.5 * decode_ms;
   state.counters["within_budget"] = program_ms <= empty_ms + 1.5 * decode_ms ? 1 : 0;
