@@ -28,7 +28,8 @@ MainWindow::MainWindow()
 
 void MainWindow::show_and_wait_for_activation() {
   // Picture1 shows the control background until the first frame arrives. The display server
-  // paints it as the window appears, so only the thin edge is sent beforehand.
+  // paints it as the window appears; the thin edge is sent with the first frame, or before it
+  // should the activation keep the first frame waiting.
   set_server_background(window_.get(), kControlBackground);
   SDL_ShowWindow(window_.get());
   // A window manager that frames the window places the frame, not the client area, at the
@@ -37,15 +38,15 @@ void MainWindow::show_and_wait_for_activation() {
   SDL_GetWindowPosition(window_.get(), &x, &y);
   if (x != kClientLeft || y != kClientTop) SDL_SetWindowPosition(window_.get(), kClientLeft, kClientTop);
   SDL_RaiseWindow(window_.get());
-  picture1_.put_edge_on_screen();
 
   // The events seen while waiting stay queued for the animation's first event round.
   using Clock = std::chrono::steady_clock;
   const auto give_up = Clock::now() + std::chrono::milliseconds(500);
-  for (;;) {
+  for (bool waited = false;; waited = true) {
     SDL_PumpEvents();
     pointer_events_.after_pump();
     if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 || Clock::now() >= give_up) break;
+    if (!waited) picture1_.put_edge_on_screen();
     SDL_Delay(1);
   }
 }

@@ -37,9 +37,11 @@ void PictureArea::show(const SurfacePicture& picture) {
     repaint();
     return;
   }
-  // Otherwise the surface keeps what was drawn on it, and only the interior changes.
+  // Otherwise the surface keeps what was drawn on it, and only the interior changes; the edge
+  // goes along with the first picture when it has not been put on screen yet.
   draw_interior(target);
-  put_on_screen(kVisibleInterior);
+  put_on_screen(edge_on_screen_ ? kVisibleInterior : kWholeClientArea);
+  edge_on_screen_ = true;
 }
 
 void PictureArea::put_edge_on_screen() {
@@ -48,6 +50,7 @@ void PictureArea::put_edge_on_screen() {
                             {0, 0, kEdgeWidth, kClientHeight},
                             {kClientWidth - kEdgeWidth, 0, kEdgeWidth, kClientHeight}};
   check(SDL_UpdateWindowSurfaceRects(window_, edges, SDL_arraysize(edges)), "present");
+  edge_on_screen_ = true;
 }
 
 void PictureArea::repaint() {
@@ -56,6 +59,7 @@ void PictureArea::repaint() {
   edged_ = target;
   draw_interior(target);
   put_on_screen(kWholeClientArea);
+  edge_on_screen_ = true;
 }
 
 SDL_Surface* PictureArea::window_surface() {

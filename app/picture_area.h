@@ -18,7 +18,8 @@ class PictureArea {
   // refresh. Keeps only a reference.
   void show(const SurfacePicture& picture);
 
-  // Puts the edge drawn on the window's surface on screen, and nothing else.
+  // Puts the edge drawn on the window's surface on screen, and nothing else. Until it or a
+  // repaint has done so, the next picture shown takes the edge along.
   void put_edge_on_screen();
 
   // Draws the whole area again as it stands, after the windowing system lost the window's
@@ -34,4 +35,5 @@ class PictureArea {
   SDL_Window* window_;
   SDL_Surface* edged_ = nullptr;  // the surface that last had its edge drawn
   const SurfacePicture* shown_ = nullptr;
+  bool edge_on_screen_ = false;
 };
