@@ -1,7 +1,7 @@
 #pragma once
 
 // A decoded frame picture, ready to be shown. What it holds is known only to the window that
-// made it and shows it (an SDL texture in the program, plain pixels in tests), so the
+// made it and shows it (an SDL surface in the program, a plain record in tests), so the
 // animation passes pictures around without knowing any toolkit.
 class Picture {
  public:

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// A place to put one picture's 32-bit pixels, lent by whoever owns the memory (a texture's
-// pixels in the program, plain memory in tests): one row every pitch bytes. In memory each
+// A place for one picture's 32-bit pixels, lent by whoever owns the memory (the frame memory
+// in the program, plain memory in tests): one row every pitch bytes. In memory each
 // pixel is blue, green, red, then an unused byte: as a little-endian 32-bit word 0x00RRGGBB,
 // the layout of a 24-bit X display and of SDL's XRGB8888, so a decoded frame reaches the
 // window without any conversion.
