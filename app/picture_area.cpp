@@ -22,12 +22,7 @@ constexpr SDL_Rect kWholeClientArea{0, 0, kClientWidth, kClientHeight};
 
 }  // namespace
 
-PictureArea::PictureArea(SDL_Window* window) : window_(window) {
-  SDL_Surface* target = window_surface();
-  draw_edge(target);
-  edged_ = target;
-  draw_interior(target);
-}
+PictureArea::PictureArea(SDL_Window* window) : window_(window) { draw_edge(window_surface()); }
 
 void PictureArea::show(const SurfacePicture& picture) {
   shown_ = &picture;
@@ -56,7 +51,6 @@ void PictureArea::put_edge_on_screen() {
 void PictureArea::repaint() {
   SDL_Surface* target = window_surface();
   draw_edge(target);
-  edged_ = target;
   draw_interior(target);
   put_on_screen(kWholeClientArea);
   edge_on_screen_ = true;
@@ -69,6 +63,7 @@ SDL_Surface* PictureArea::window_surface() {
 }
 
 void PictureArea::draw_edge(SDL_Surface* target) {
+  edged_ = target;
   // Drawn the classic way: the shadow lines above and left first, then the highlight lines
   // below and right over them, so the highlight owns the top-right and bottom-left corners.
   // The bottom lines lie below the client area and are clipped away.

@@ -10,8 +10,9 @@
 // the window's client area and draws straight into the window's own surface.
 class PictureArea {
  public:
-  // Draws the area on the window's surface, which is made now, while the window is hidden:
-  // making it (shared memory with the display server) takes longer than drawing on it.
+  // Draws the edge on the window's surface, which is made now, while the window is hidden:
+  // making it (shared memory with the display server) takes longer than drawing on it. The
+  // interior is drawn with the first picture, or by a repaint before it.
   explicit PictureArea(SDL_Window* window);
 
   // Makes picture the one shown and puts it on screen now, without waiting for the display's

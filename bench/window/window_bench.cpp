@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <algorithm>
 #include <thread>
 #include <vector>
 
