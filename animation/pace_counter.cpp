@@ -60,7 +60,7 @@ double PaceCounter::undisturbed_count_time(std::span<const Trial> trials) {
   return std::isfinite(fastest_whole) ? fastest_whole : fastest_run;
 }
 
-PaceCounter PaceCounter::calibrated() {
+PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
   // A probe counter with a known amount of work per count. A short first run lets the processor
   // reach its working clock and tells how many counts make a trial of about half a millisecond.
   const PaceCounter probe(1000);

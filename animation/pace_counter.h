@@ -5,17 +5,19 @@
 #include <span>
 
 // The counting of pause. One count is a fixed amount of spin work, chosen once at start so that
-// it takes about count_duration on this machine; a pause then lasts in proportion to its number
+// it takes about a given time on this machine; a pause then lasts in proportion to its number
 // of counts. Counting reads no clock and processes no events.
 class PaceCounter {
  public:
-  static constexpr std::chrono::nanoseconds count_duration{2000};
+  // The time of one count in the program: the start pace of 1,000,001 counts is then about two
+  // seconds a frame, and the slowest pace the pointer can set about 25 ms.
+  static constexpr std::chrono::nanoseconds kCountDuration{2000};
 
   // Measures this machine against the steady clock (a few milliseconds, longer only on a
   // machine too busy to let short trials run whole) and returns a counter whose count takes
   // about count_duration. Call it before the window shows; it may run on a thread of its own
   // beside the window's creation.
-  static PaceCounter calibrated();
+  static PaceCounter calibrated(std::chrono::nanoseconds count_duration = kCountDuration);
 
   // One timed run of counts: per count, the steady-clock time it took and the time its thread
   // actually ran, which leaves out any time the thread was set aside for other work.

@@ -1,14 +1,14 @@
 // Vemba Kidney: an engine mechanism played from 24 pictures carried inside the program.
 
+#include <exception>
 #include <future>
+#include <new>
 
-#include "animation/fatal_error.h"
 #include "animation/pace_counter.h"
 #include "animation/vemba_kidney.h"
+#include "app/count_duration.h"
 #include "app/fatal_error_report.h"
 #include "app/main_window.h"
-#include "app/sdl_video.h"
-#include "app/surface_picture.h"
 #include "frames/decoded_frames.h"
 #include "frames/load_picture_holders.h"
 
@@ -17,24 +17,27 @@ int main() {
     // The pictures are decoded, and this machine's counting speed measured, on threads of their
     // own while the window is being created, which mostly waits on the display server.
     DecodedFrames frames;
-    std::future<PaceCounter> calibration = std::async(std::launch::async, &PaceCounter::calibrated);
+    std::future<PaceCounter> calibration = std::async(std::launch::async, &PaceCounter::calibrated, count_duration());
 
     // The window, still hidden, then its 24 holders over the decoded pictures.
-    SdlVideo video;
-    MainWindow window;
+    const std::unique_ptr<MainWindow> window = MainWindow::create_hidden();
     frames.finish();
-    SurfacePictureMaker picture_maker;
-    const PictureHolders holders = load_picture_holders(frames, picture_maker);
+    const PictureHolders holders = load_picture_holders(frames, window->picture_maker());
     const PaceCounter counter = calibration.get();
-    VembaKidney vemba(window, holders, counter);
-    window.deliver_events_to(vemba);
+    VembaKidney vemba(*window, holders, counter);
+    window->deliver_events_to(vemba);
 
     // Shown and active: the first activation starts the animation, which never returns. The
     // program ends inside it, on Escape, a double-click or the window's close button.
-    window.show_and_wait_for_activation();
+    window->show_and_wait_for_activation();
     vemba.Form_Activate();
-  } catch (const FatalError& error) {
+  } catch (const std::bad_alloc&) {
+    report_fatal_error("out of memory");
+  } catch (const std::exception& error) {
+    // FatalError from the program's own guards, and whatever the libraries or a thread throw.
     report_fatal_error(error.what());
-    return 1;
+  } catch (...) {
+    report_fatal_error("an unknown fault ended the program");
   }
+  return 1;
 }

@@ -1,46 +1,29 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 
 #include "animation/window_services.h"
-#include "app/event_dispatcher.h"
-#include "app/picture_area.h"
-#include "app/server_pointer_events.h"
+#include "frames/picture_maker.h"
 
 class VembaKidney;
 
-// The program's one window with its picture area Picture1, and the window services the
-// animation and the input handlers use. Created hidden, so that the frame pictures can be
-// made ready before anything shows.
+// The program's one window with its picture area Picture1, and the four window services that
+// the animation and the input handlers use. Each platform builds it in a folder of its own
+// (app/sdl on Linux, app/win32 on Windows); the build links exactly one of them.
 class MainWindow : public WindowServices {
  public:
-  MainWindow();
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+  // Connects to the desktop and creates the window hidden, so that its pictures can be made
+  // ready before anything shows.
+  static std::unique_ptr<MainWindow> create_hidden();
+
+  // Makes the holders' pictures the way this window draws them, over pixels decoded at start.
+  virtual PictureMaker& picture_maker() = 0;
 
   // The handlers that events are dispatched to from now on.
-  void deliver_events_to(VembaKidney& form) { form_ = &form; }
+  virtual void deliver_events_to(VembaKidney& form) = 0;
 
-  // Shows the window with the keyboard focus and returns once it is the active window, or
-  // after a short wait when no window manager makes it so: nothing else would ever start the
+  // Shows the window with the keyboard focus on Picture1 and returns once it is the active
+  // window, or after a short wait where nothing makes it so: nothing else would ever start the
   // animation.
-  void show_and_wait_for_activation();
-
-  void show_picture(const Picture& picture) override;
-  void process_pending_events() override;
-  void clear_window() override;
-  [[noreturn]] void end_program() override;
-
- private:
-  struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-  };
-
-  std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  PictureArea picture1_;
-  ServerPointerEvents pointer_events_;
-  EventDispatcher dispatcher_;
-  VembaKidney* form_ = nullptr;
+  virtual void show_and_wait_for_activation() = 0;
 };

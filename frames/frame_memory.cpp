@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "animation/fatal_error.h"
+#include "errors/fatal_error.h"
 #include "frames/frame_count.h"
 #include "frames/frame_size.h"
 

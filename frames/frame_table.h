@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "animation/fatal_error.h"
+#include "errors/fatal_error.h"
 #include "frames/frame_count.h"
 #include "frames/picture.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "animation/fatal_error.h"
+#include "errors/fatal_error.h"
 
 namespace {
 

@@ -1,26 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running, testing and packaging need.
-# Safe to run again: it only asks apt for what is missing.
+# Installs the Debian packages that one or more purposes need, and only those that are missing:
+#   run      build and run the program
+#   test     the tests (real windows on Xvfb, under the window managers of the table too)
+#   render   render the 24 frames again from the 3D scene (make frames)
+#   package  build and check the Debian package
+#   bench    the benchmarks
+#   windows  cross-build the Windows program and run it under Wine
+# Usage: install-deps.sh PURPOSE...   (no purpose: run)
+# Safe to run again. Waits for another apt or dpkg that holds the lock instead of failing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  libsdl2-dev libturbojpeg0-dev libjpeg62-turbo-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libx11-dev libxtst-dev x11-utils
-  povray imagemagick
-  desktop-file-utils appstream dpkg-dev file binutils
-  libpng-dev librsvg2-bin
+declare -A needs=(
+  [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev"
+  [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray
+          desktop-file-utils appstream dpkg-dev file binutils
+          openbox xfwm4 i3 metacity"
+  [render]="povray imagemagick"
+  [package]="dpkg-dev file binutils desktop-file-utils appstream"
+  [bench]="libbenchmark-dev xvfb xauth libxtst-dev"
+  [windows]=""
 )
 
+purposes=("$@")
+[ ${#purposes[@]} -gt 0 ] || purposes=(run)
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  [ -n "${needs[$purpose]+set}" ] || { echo "install-deps: unknown purpose '$purpose' (${!needs[*]})" >&2; exit 2; }
+  read -r -a listed <<<"${needs[$purpose]}"
+  packages+=("${listed[@]}")
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (an unattended upgrade, a second terminal) may hold the lock for a while.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+echo "installing for ${purposes[*]}: ${missing[*]}"
+$sudo apt-get "${wait_for_lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,84 @@
+# Libraries and tests that can also be built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in the same build tree, so that ctest runs the sanitized tests beside all the others.
+#
+# vemba_library(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...] [SANITIZED])
+#   A static library of the program, with the project root on its include path. With SANITIZED
+#   also <name>_sanitized, linked to the twins of its links, for the sanitized tests.
+# vemba_test(<name> SOURCES ... [LINK ...] [LABEL <label>] [SANITIZED])
+#   A GoogleTest program whose tests ctest discovers; with SANITIZED also <name>_sanitized,
+#   whose tests are named "sanitized.<test>" (ctest -R '^sanitized\.' runs just those).
+
+option(VEMBA_SANITIZED_TESTS "Also build and run the display-free tests under ASan and UBSan" ON)
+
+# Any report ends the run with a failure instead of printing and going on.
+set(VEMBA_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+set(VEMBA_SANITIZER_LINK_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all)
+
+set(VEMBA_VARIANTS "")
+if(VEMBA_SANITIZED_TESTS)
+  list(APPEND VEMBA_VARIANTS _sanitized)
+endif()
+
+# The links of a twin: each of the project's libraries replaced by its own twin.
+function(_vemba_variant_links out variant)
+  set(result "")
+  foreach(item IN LISTS ARGN)
+    if(variant AND TARGET ${item}${variant})
+      list(APPEND result ${item}${variant})
+    else()
+      list(APPEND result ${item})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(_vemba_sanitize target)
+  target_compile_options(${target} PRIVATE ${VEMBA_SANITIZER_COMPILE_OPTIONS})
+  target_link_options(${target} PUBLIC ${VEMBA_SANITIZER_LINK_OPTIONS})
+endfunction()
+
+function(vemba_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SANITIZED" "" "SOURCES;PUBLIC;PRIVATE")
+  set(variants "")
+  if(arg_SANITIZED)
+    set(variants ${VEMBA_VARIANTS})
+  endif()
+  foreach(variant "" ${variants})
+    set(target ${name}${variant})
+    add_library(${target} STATIC ${arg_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    _vemba_variant_links(public "${variant}" ${arg_PUBLIC})
+    _vemba_variant_links(private "${variant}" ${arg_PRIVATE})
+    target_link_libraries(${target} PUBLIC ${public} PRIVATE ${private})
+    if(variant)
+      _vemba_sanitize(${target})
+      # Built when a sanitized test needs it, not by every build of the program.
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+
+function(vemba_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SANITIZED" "LABEL" "SOURCES;LINK")
+  set(variants "")
+  if(arg_SANITIZED)
+    set(variants ${VEMBA_VARIANTS})
+  endif()
+  foreach(variant "" ${variants})
+    set(target ${name}${variant})
+    add_executable(${target} ${arg_SOURCES})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    _vemba_variant_links(links "${variant}" ${arg_LINK})
+    target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main)
+    set(prefix "")
+    if(variant)
+      _vemba_sanitize(${target})
+      set(prefix "sanitized.")
+    endif()
+    if(arg_LABEL)
+      gtest_discover_tests(${target} TEST_PREFIX "${prefix}" PROPERTIES LABELS ${arg_LABEL})
+    else()
+      gtest_discover_tests(${target} TEST_PREFIX "${prefix}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,33 @@
+#include "icon/png_file.h"
+
+#include <png.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace vemba_icon {
+
+void write_png(const std::filesystem::path& path, int size, const std::vector<std::uint32_t>& pixels) {
+  // Byte order is spelled out rather than taken from memory, so the file is the same on any host.
+  std::vector<png_byte> rgba;
+  rgba.reserve(pixels.size() * 4);
+  for (const std::uint32_t pixel : pixels) {
+    rgba.push_back(static_cast<png_byte>(pixel >> 16U));
+    rgba.push_back(static_cast<png_byte>(pixel >> 8U));
+    rgba.push_back(static_cast<png_byte>(pixel));
+    rgba.push_back(static_cast<png_byte>(pixel >> 24U));
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(size);
+  image.height = static_cast<png_uint_32>(size);
+  image.format = PNG_FORMAT_RGBA;
+  if (png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) == 0) {
+    const std::string reason = image.message;
+    png_image_free(&image);
+    throw std::runtime_error("cannot write " + path.string() + ": " + reason);
+  }
+}
+
+}  // namespace vemba_icon
