@@ -1,11 +1,15 @@
 // A storm of random input in the real window: the program must keep running, keep its memory,
-// and still end on Escape with status 0.
+// and still end on Escape with status 0. Each run draws a new storm and says which; setting
+// VEMBA_STORM_SEED to that number plays the same storm again.
 // GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include "tests/window/harness/input_storm.h"
+#include "tests/window/harness/pass_stepper.h"
 #include "tests/window/harness/process_memory.h"
 #include "tests/window/harness/program_session.h"
 
@@ -21,18 +25,31 @@ constexpr int kActionsPerSecond = 400;
 // a few MiB of slack cover the toolkit's event queue and the X library's buffers.
 constexpr long kMostGrowthKib = 8 * 1024;
 
+std::uint32_t storm_seed() {
+  if (const char* chosen = std::getenv("VEMBA_STORM_SEED")) return static_cast<std::uint32_t>(std::strtoul(chosen, nullptr, 10));
+  return std::random_device{}();
+}
+
 TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for(1, 15s));
+  {
+    PassStepper passes(session);
+    ASSERT_TRUE(passes.run_until_shown(1));
+  }
   const auto before = anonymous_resident_kib(session.program.pid());
   ASSERT_TRUE(before.has_value());
 
-  const std::uint32_t seed = std::random_device{}();
+  const std::uint32_t seed = storm_seed();
+  std::cout << "storm seed " << seed << " (VEMBA_STORM_SEED=" << seed << " plays it again)" << std::endl;
   RecordProperty("seed", std::to_string(seed));
   const StormFigures storm =
       play_input_storm(session.input, kStormTime, seed, kActionsPerSecond, [&] { return !session.program.has_exited(); });
   ASSERT_FALSE(session.program.has_exited()) << "the program ended during the storm (seed " << seed << ")";
 
+  // Held between two passes once the storm is handled: the program still draws its frames.
+  PassStepper passes(session);
+  passes.next();
+  EXPECT_TRUE(passes.next().has_value()) << "no frame on screen after the storm (seed " << seed << ")";
   const auto after = anonymous_resident_kib(session.program.pid());
   ASSERT_TRUE(after.has_value());
   RecordProperty("x_events", std::to_string(storm.x_events));
@@ -40,8 +57,8 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   RecordProperty("rss_anon_after_kib", std::to_string(*after));
   EXPECT_LE(*after - *before, kMostGrowthKib) << "anonymous memory before " << *before << " KiB, after " << *after
                                               << " KiB (seed " << seed << ")";
-  EXPECT_TRUE(session.watch.current().has_value()) << "no frame on screen after the storm";
 
+  passes.round_trips().release();
   session.input.type_escape();
   std::string why;
   EXPECT_TRUE(ends_with_status_zero(session.program, 15s, why)) << why << " (seed " << seed << ")";

@@ -1,6 +1,5 @@
-// The keys, typed into the real window: each moves the cycle as the pass rules say. The cycle
-// runs at the start pace (about 2 s a pass) so every pass can be seen; frames are the frame
-// index (Image l+1).
+// The keys, typed into the real window: each moves the cycle as the pass rules say. The program
+// is run one pass at a time, so every pass is seen; frames are the frame index (Image l+1).
 // GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 
@@ -16,7 +15,8 @@ constexpr int kFirstPass = 1;
 
 TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
   ProgramSession session;
-  CycleScript script(session, kFirstPass);
+  PassStepper passes(session);
+  CycleScript script(session, passes, kFirstPass);
   script.run({
       {type(" "), {2}, true, "Space in the initial run: one frame forward, then stopped"},
       {type("*"), {3}, false, "asterisk while stopped: one frame forward"},
@@ -33,7 +33,8 @@ TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
 
 TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
   ProgramSession session;
-  CycleScript script(session, kFirstPass);
+  PassStepper passes(session);
+  CycleScript script(session, passes, kFirstPass);
   script.run({
       {type("-"), {23, 22, 21}, false, "minus: two frames back (past 0), then one per pass"},
       {type("+"), {23, 0, 1}, false, "plus while running backward: two forward, then one per pass (past 23)"},
@@ -47,7 +48,8 @@ TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
 
 TEST(Keyboard, CommaActsAsPlusAndOfTwoKeysInOnePauseOnlyTheLastActs) {
   ProgramSession session;
-  CycleScript script(session, kFirstPass);
+  PassStepper passes(session);
+  CycleScript script(session, passes, kFirstPass);
   script.run({
       {type(","), {3, 4}, false, "comma acts as plus"},
       {type("."), {}, true, "full stop while running: stops on the frame on screen"},

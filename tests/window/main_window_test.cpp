@@ -5,10 +5,10 @@
 
 #include <X11/Xutil.h>
 
-#include "tests/window/harness/frame_set.h"
-#include "tests/window/harness/program_session.h"
 #include "tests/window/harness/first_frame_capture.h"
-#include "tests/window/harness/server_grab.h"
+#include "tests/window/harness/frame_set.h"
+#include "tests/window/harness/pass_stepper.h"
+#include "tests/window/harness/program_session.h"
 #include "tests/window/harness/x_windows.h"
 
 namespace {
@@ -17,7 +17,8 @@ using namespace std::chrono_literals;
 using namespace window_layout;
 
 TEST(MainWindow, HasTheExactCaptionAndAFixedClientAreaAtTheTopLeft) {
-  ProgramSession session;  // finds the window by its exact caption, or throws
+  // Shown and running: finds the window by its exact caption, or throws.
+  ProgramSession session({.start = ProgramUnderTest::Start::kShown});
   const Window window = session.program.window();
   EXPECT_EQ(window_caption(session.display(), window), kCaption);
   EXPECT_EQ(std::string(kCaption).size(), 106u);
@@ -41,11 +42,10 @@ TEST(MainWindow, HasTheExactCaptionAndAFixedClientAreaAtTheTopLeft) {
 
 TEST(MainWindow, PictureAreaHasASunkenEdgeAroundTheUnscaledFrame) {
   ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for(1, 15s)) << "Image2 never came on screen";
-  // Held still, so the edge, the frame and its identity are read from one and the same screen.
-  ServerGrab hold(session.display());
-  const auto frame = session.probe.read();
-  ASSERT_TRUE(frame.has_value());
+  PassStepper passes(session);
+  // Held between two passes, so the edge, the frame and its identity are read from one and the
+  // same screen.
+  ASSERT_TRUE(passes.run_until_shown(1)) << "Image2 never came on screen";
   const RgbImage client = grab_screen(session.display(), kClientX, kClientY, kClientWidth, kClientHeight);
   // Each edge line is one colour along its length (corners aside).
   auto row_colour = [&](int row) {
@@ -70,29 +70,34 @@ TEST(MainWindow, PictureAreaHasASunkenEdgeAroundTheUnscaledFrame) {
 
   // The frame starts right inside the edge, one picture pixel per screen pixel, and its last
   // visible row is the client area's last row: no bottom edge is visible.
-  const auto comparison = session.probe.compare_whole_interior(*frame);
+  const auto comparison = session.probe.compare_whole_interior(1);
   EXPECT_EQ(comparison.differing_pixels, 0) << describe(comparison);
 }
 
 TEST(MainWindow, ShowsImage1FirstThenImage2PixelForPixel) {
-  ProgramSession session(ProgramUnderTest::Start::kHeldAtWindowCreation);
+  ProgramSession session;
+  PassStepper passes(session);
   // Image1 stays only while the start-up runs, a few milliseconds: it is caught by letting the
   // program run one round trip to the server at a time.
-  const auto first = run_to_first_frame(session);
+  const auto first = run_to_first_frame(session, passes.round_trips());
   ASSERT_TRUE(first.has_value()) << "no frame appeared on screen";
   EXPECT_EQ(first->frame, 0) << "the first frame on screen is Image" << first->frame + 1;
   EXPECT_EQ(first->comparison.differing_pixels, 0) << describe(first->comparison);
-  session.program.resume();
 
-  ASSERT_TRUE(session.watch.wait_for(1, 10s)) << "Image2 did not follow";
-  // Image2 stays for a whole pause at the start pace.
+  // Repaints of Image1 aside, the next frame on screen is Image2.
+  std::optional<int> next = 0;
+  for (int step = 0; step < 50 && next == 0; ++step) next = passes.next();
+  EXPECT_EQ(next, 1) << "Image2 did not follow";
   const auto comparison = session.probe.compare_whole_interior(1);
   EXPECT_EQ(comparison.differing_pixels, 0) << describe(comparison);
 }
 
 TEST(MainWindow, CloseButtonEndsTheProgramWithStatusZero) {
   ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for_any(10s).has_value());
+  {
+    PassStepper passes(session);
+    ASSERT_TRUE(passes.run_until_shown(1));
+  }
   ASSERT_TRUE(request_close(session.display(), session.program.window()))
       << "the window does not take part in WM_DELETE_WINDOW";
   std::string why;

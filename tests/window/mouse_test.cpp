@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/window/harness/cycle_script.h"
+#include "tests/window/harness/pass_stepper.h"
 #include "tests/window/harness/program_session.h"
 
 namespace {
@@ -16,48 +17,50 @@ using namespace window_layout;
 
 constexpr int kFirstPass = 1;
 
-// Frames shown per second by the forward cycle, measured once the pace set just before has
-// taken over (a new pace acts from the next pause, and the pause running may be a long one).
-double settled_forward_rate(ProgramSession& session, const char* where) {
-  const auto shown = session.watch.current();
-  EXPECT_TRUE(shown.has_value());
-  EXPECT_TRUE(session.watch.wait_for_change(shown.value_or(-1), 15s).has_value()) << "the cycle stood still " << where;
-  std::this_thread::sleep_for(100ms);
-  const auto rate = session.watch.pass_rate(1000ms);
-  EXPECT_GT(rate.passes, 0) << "no pass seen " << where;
-  // More than half a turn between two close reads would make the count ambiguous.
-  EXPECT_LE(rate.largest_step, 12) << where;
-  return rate.per_second;
+// A pace the pointer sets is judged by the processor time of a pass: a count of 1 us makes the
+// slowest visible place (about 12,800 counts) some 13 ms a pass against well under 1 ms for the
+// rest of a pass, and the start pace (a million counts) a second.
+constexpr ProgramOptions kPaceOptions{.count_duration = std::chrono::nanoseconds(1000)};
+
+// Processor time a pass takes once the pace set just before has taken over: a new pace acts from
+// the pause after the one under way.
+double settled_pass_seconds(PassStepper& passes) {
+  passes.next();
+  return passes.cpu_seconds_per_pass(4);
 }
 
 TEST(Mouse, PointerAtTheTopLeftRunsTheCycleFasterThanAtTheBottomRight) {
-  ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for(kFirstPass, 15s));
+  ProgramSession session(kPaceOptions);
+  PassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   // The bottom-right visible pixel: about 12,772 counts a pause; the top-left one: a single count.
   session.point_at_interior(kVisibleFrameColumns - 1, kVisibleFrameRows - 1);
-  const double slow = settled_forward_rate(session, "at the bottom right");
+  const double slow = settled_pass_seconds(passes);
   session.point_at_interior(0, 0);
-  const double fast = settled_forward_rate(session, "at the top left");
-  EXPECT_GT(fast, 2 * slow) << "frames per second: top left " << fast << ", bottom right " << slow;
+  const double fast = settled_pass_seconds(passes);
+  EXPECT_GT(slow, 4 * fast) << "seconds of processor time a pass: bottom right " << slow << ", top left " << fast;
 }
 
 TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
-  ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for(kFirstPass, 15s));
+  ProgramSession session(kPaceOptions);
+  PassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   session.point_at_interior(1000, 720);  // a slow place: about 12,400 counts a pause
-  const double inside = settled_forward_rate(session, "inside");
+  const double inside = settled_pass_seconds(passes);
   // Pressed inside, then straight out past the left edge: X is negative, so is the pace
   // product, and a pause makes no count at all. Were the move outside lost, the pace would stay.
   session.input.press(Button1);
   session.input.move_to(0, interior_screen_y(720));
-  const double dragged_out = settled_forward_rate(session, "dragged out to the left");
+  const double dragged_out = settled_pass_seconds(passes);
   session.input.release(Button1);
-  EXPECT_GT(dragged_out, 2 * inside) << "frames per second: dragged out " << dragged_out << ", inside " << inside;
+  EXPECT_GT(inside, 4 * dragged_out) << "seconds of processor time a pass: inside " << inside << ", dragged out "
+                                     << dragged_out;
 }
 
 TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
-  ProgramSession session;
-  ASSERT_TRUE(session.watch.wait_for(kFirstPass, 15s));
+  ProgramSession session(kPaceOptions);
+  PassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   const int slow_y = interior_screen_y(720);
   session.input.move_to(interior_screen_x(1000), slow_y);
   session.input.press(Button1);
@@ -66,18 +69,19 @@ TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
   // follow, which cross no edge of the window, would be lost.
   session.input.move_to(interior_screen_x(1000), slow_y);
   session.input.move_to(0, slow_y);
-  const double out_left = settled_forward_rate(session, "dragged out to the left again");
+  const double out_left = settled_pass_seconds(passes);
   // Beyond the right edge: X and Y both positive and large, a slower pace than anywhere inside.
   session.input.move_to(XvfbSession::kScreenWidth - 10, slow_y);
-  const double out_right = settled_forward_rate(session, "dragged on to beyond the right edge");
+  const double out_right = settled_pass_seconds(passes);
   session.input.release(Button1);
-  EXPECT_GT(out_left, 2 * out_right) << "frames per second: out to the left " << out_left << ", beyond the right edge " << out_right;
+  EXPECT_GT(out_right, 4 * out_left) << "seconds of processor time a pass: beyond the right edge " << out_right
+                                     << ", out to the left " << out_left;
 }
 
 TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
   ProgramSession session;
-  // In manual mode a pause is 10,000 counts: a stopped cycle is watched for many passes.
-  CycleScript script(session, kFirstPass, 400ms);
+  PassStepper passes(session);
+  CycleScript script(session, passes, kFirstPass);
   const auto first_click = std::chrono::steady_clock::now();
   script.run({
       {[](XTestInput& input) {
@@ -92,7 +96,8 @@ TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
       {move_to_interior(540, 310), {2}, true, "pointer sideways: Y unchanged counts as forward"},
       {move_to_interior(540, 390), {3}, true, "pointer down a long way: still one frame"},
   });
-  // Far enough apart that the two clicks are no double-click.
+  // Far enough apart that the two clicks are no double-click: the server stamps each press when
+  // it takes it, and the first was taken before this wait began.
   std::this_thread::sleep_until(first_click + 1500ms);
   script.run({
       {left_click(), {4, 5}, false, "second click: manual mode off, the initial run goes on from where it was"},

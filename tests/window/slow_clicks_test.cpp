@@ -5,39 +5,33 @@
 
 #include <thread>
 
+#include "tests/window/harness/pass_stepper.h"
 #include "tests/window/harness/program_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-TEST(SlowClicks, TwoClicksInOneLongPauseSwitchManualModeOnAndOffAndDoNotQuit) {
+TEST(SlowClicks, TwoClicksFetchedTogetherSwitchManualModeOnAndOffAndDoNotQuit) {
   ProgramSession session;
-  // Image2 has just come: a pause of about 2 s at the start pace begins, and everything below
-  // waits in the queue until it ends.
-  ASSERT_TRUE(session.watch.wait_for(1, 15s));
-  // Near the bottom-right the pace is the slowest the pointer can set (about 25 ms a pass), so
-  // the frame that follows the pause stays on screen long enough to be seen.
-  session.point_at_interior(1000, 700);
-  session.input.click(Button1);
-  // Twice the double-click time apart, and well inside the pause, however late the first frame
-  // was seen.
-  const auto first_click = std::chrono::steady_clock::now();
-  std::this_thread::sleep_until(first_click + 1000ms);
+  PassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(1));
+  // Held at the start of a pause: both clicks wait in the queue until the program fetches them
+  // together at its end. The server stamps each press when it takes it; the first is taken before
+  // the wait begins, so they lie at least twice the double-click time apart.
+  session.point_at_interior(500, 300);
   session.input.click(Button1);
   session.input.sync();
-  ASSERT_EQ(session.watch.current(), 1) << "the pause ended between the clicks; the test needs a longer pause "
-                                           "than this machine gave";
+  std::this_thread::sleep_for(1000ms);
+  session.input.click(Button1);
+  session.input.sync();
 
-  // Manual mode on, then off again: the initial run goes on forward, at the pointer's pace.
-  const auto next = session.watch.wait_for_change(1, 15s);
-  ASSERT_FALSE(session.program.has_exited()) << "the two slow clicks made a double-click and ended the program";
-  ASSERT_TRUE(next.has_value()) << "the program stopped responding";
-  EXPECT_EQ(*next, 2);
-  const auto rate = session.watch.pass_rate(500ms);
-  EXPECT_GT(rate.passes, 0) << "the cycle stood still: manual mode was left on";
-  EXPECT_FALSE(session.program.has_exited());
+  // Manual mode on, then off again: the initial run goes on forward.
+  EXPECT_EQ(passes.next(), 2);
+  ASSERT_FALSE(passes.ended()) << "the two slow clicks made a double-click and ended the program";
+  EXPECT_EQ(passes.next(), 3) << "the cycle stood still: manual mode was left on";
 
+  passes.round_trips().release();
   session.input.type_escape();
   std::string why;
   EXPECT_TRUE(ends_with_status_zero(session.program, 10s, why)) << why;

@@ -72,6 +72,8 @@ std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout
 void ChildProcess::stop(std::chrono::milliseconds grace) {
   if (has_exited()) return;
   kill(pid_, SIGTERM);
+  // A stopped process takes the signal only once it runs again.
+  kill(pid_, SIGCONT);
   if (wait_for_exit(grace)) return;
   kill(pid_, SIGKILL);
   int status = 0;

@@ -2,24 +2,22 @@
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/window/harness/pass_stepper.h"
 #include "tests/window/harness/program_session.h"
 
-// Drives the running cycle with keys and pointer actions and checks, pass by pass, which frame it shows.
-// Frames are the frame index l (0..23; Image l+1).
+// Drives the running cycle with keys and pointer actions and checks, pass by pass, which frame it
+// shows. Frames are the frame index l (0..23; Image l+1).
 //
-// A step's action is played right after the frame last seen changed, so it arrives at the
-// beginning of a pause and acts at the very next pass. A cycle that stopped gives no change to
-// go by; there the time of the action does not matter.
+// The program is held between passes (PassStepper): a step's action is played at the start of a
+// pause and acts on the very next pass.
 struct CycleStep {
   std::function<void(XTestInput&)> action;
   std::vector<int> next_frames;  // the frames the next passes show, in order
-  bool then_stopped = false;     // and after them the frame stays
+  bool then_stopped = false;     // and after them the frame stays for several passes
   std::string what;              // for failure messages
 };
 
@@ -32,9 +30,8 @@ std::function<void(XTestInput&)> left_click();
 
 class CycleScript {
  public:
-  // Waits until frame `first` is on screen; passes are timed from there. A stopped cycle is
-  // watched for `stop_window` to see it stay, by default somewhat more than the longest pass seen.
-  CycleScript(ProgramSession& session, int first, std::optional<std::chrono::milliseconds> stop_window = {});
+  // Steps the program until frame `first` is on screen, failing the test when it never comes.
+  CycleScript(ProgramSession& session, PassStepper& passes, int first);
 
   int shown() const { return shown_; }
 
@@ -42,12 +39,7 @@ class CycleScript {
   void run(const std::vector<CycleStep>& steps);
 
  private:
-  std::chrono::milliseconds change_timeout() const;
-  std::chrono::milliseconds stop_window() const;
-
   ProgramSession& session_;
+  PassStepper& passes_;
   int shown_;
-  std::chrono::steady_clock::time_point last_change_;
-  std::chrono::milliseconds longest_pass_{0};
-  std::optional<std::chrono::milliseconds> fixed_stop_window_;
 };

@@ -6,8 +6,9 @@
 
 #include "tests/window/harness/frame_probe.h"
 
-// Watches the frame on screen over time. Every wait polls the screen and gives up at its
-// time-out, so a program that hangs or shows the wrong thing fails a test instead of stalling it.
+// Watches the frame on screen over time, for the benchmarks, which measure the program as it runs
+// freely. Every wait polls the screen and gives up at its time-out. The tests do not race the
+// program this way: they step it (PassStepper).
 class FrameWatch {
  public:
   using Clock = std::chrono::steady_clock;

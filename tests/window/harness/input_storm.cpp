@@ -93,6 +93,9 @@ StormFigures play_input_storm(XTestInput& input, std::chrono::milliseconds durat
         }
         input.release(Button1);
         figures.x_events += 1;
+        // The server stamps a press when it takes it: once this one is taken, the spacing of
+        // left presses holds in the server's time too, however far behind the server runs.
+        input.sync();
         break;
       }
     }

@@ -2,11 +2,11 @@
 
 #include "tests/window/harness/frame_set.h"
 
-ProgramSession::ProgramSession(ProgramUnderTest::Start start)
+ProgramSession::ProgramSession(const ProgramOptions& options)
     : input(server.display()),
       probe(program_frames(), server.display()),
-      watch(probe),
-      program(server, window_layout::kCaption, start) {}
+      program(server, window_layout::kCaption, options.start, VEMBA_TESTING_PROGRAM_PATH,
+              {"VEMBA_TEST_COUNT_NANOSECONDS=" + std::to_string(options.count_duration.count())}) {}
 
 void ProgramSession::point_at_interior(int column, int row) {
   input.move_to(window_layout::interior_screen_x(column), window_layout::interior_screen_y(row));

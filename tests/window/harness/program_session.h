@@ -5,18 +5,26 @@
 #include <chrono>
 
 #include "tests/window/harness/frame_probe.h"
-#include "tests/window/harness/frame_watch.h"
 #include "tests/window/harness/program_under_test.h"
 #include "tests/window/harness/window_layout.h"
 #include "tests/window/harness/xtest_input.h"
 #include "tests/window/harness/xvfb_session.h"
 
+struct ProgramOptions {
+  // Held at the window's creation by default, so that a PassStepper sees every pass from the first.
+  ProgramUnderTest::Start start = ProgramUnderTest::Start::kHeldAtWindowCreation;
+  // The time of one count of the pause in the tests' build of the program. Short by default: a
+  // pass at the start pace then lasts about 20 ms instead of 2 s. Tests of the pace make it longer,
+  // so that the pauses the pointer sets stand well above the rest of a pass.
+  std::chrono::nanoseconds count_duration{20};
+};
+
 // Everything one real-window test needs: its own X server, the program running on it, the
-// user's hands (XTEST) and eyes (the frame watch). Destroying it ends the program and the
+// user's hands (XTEST) and eyes (the frame probe). Destroying it ends the program and the
 // server, whatever state the test left them in.
 class ProgramSession {
  public:
-  explicit ProgramSession(ProgramUnderTest::Start start = ProgramUnderTest::Start::kShown);
+  explicit ProgramSession(const ProgramOptions& options = {});
 
   Display* display() const { return server.display(); }
 
@@ -26,7 +34,6 @@ class ProgramSession {
   XvfbSession server;
   XTestInput input;
   FrameProbe probe;
-  FrameWatch watch;
   ProgramUnderTest program;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/window/harness/program_under_test.h"
 
+#include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
 
@@ -17,15 +18,21 @@ constexpr auto kWindowTimeout = std::chrono::seconds(30);
 }  // namespace
 
 ProgramUnderTest::ProgramUnderTest(XvfbSession& server, const std::string& caption, Start start,
-                                   const std::string& executable) {
+                                   const std::string& executable, const std::vector<std::string>& environment) {
   Display* display = server.display();
   XTestInput input(display);
   input.move_to(kParkedX, kParkedY);
+  // The server's keyboard becomes the XTEST one now, not at the test's first key: that change
+  // would have the program fetch the keyboard map anew, round trips a pass stepper would
+  // mistake for passes.
+  input.tap(XK_Shift_L);
   if (start == Start::kHeldAtWindowCreation) XSelectInput(display, server.root(), SubstructureNotifyMask);
   input.sync();
   started_ = std::chrono::steady_clock::now();
+  std::vector<std::string> replacements = environment;
+  replacements.push_back("DISPLAY=" + server.display_name());
   process_ = std::make_unique<ChildProcess>(std::vector<std::string>{executable},
-                                            environment_with({"DISPLAY=" + server.display_name()}, {"WAYLAND_DISPLAY"}));
+                                            environment_with(replacements, {"WAYLAND_DISPLAY"}));
   if (start == Start::kHeldAtWindowCreation) {
     wait_for_first_window_creation(display);
     return;

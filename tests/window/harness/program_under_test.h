@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/window/harness/child_process.h"
 #include "tests/window/harness/xvfb_session.h"
@@ -24,9 +25,11 @@ class ProgramUnderTest {
     kHeldAtWindowCreation,
   };
 
-  // Throws when no window shows up in time.
+  // Throws when no window shows up in time. `environment` ("NAME=value") is added to this
+  // process's own.
   ProgramUnderTest(XvfbSession& server, const std::string& caption, Start start = Start::kShown,
-                   const std::string& executable = VEMBA_PROGRAM_PATH);
+                   const std::string& executable = VEMBA_PROGRAM_PATH,
+                   const std::vector<std::string>& environment = {});
 
   pid_t pid() const { return process_->pid(); }
   // The window with the caption; None until it is found (kHeldAtWindowCreation).
