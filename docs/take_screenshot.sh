@@ -7,7 +7,7 @@ set -euo pipefail
 docs=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$docs/../build}
 program=$build/app/vemba-kidney
-[ -x "$program" ] || { echo "no program at $program: build it first (make build)" >&2; exit 1; }
+[ -x "$program" ] || { echo "no program at $program: build it first (make run, or cmake --build build)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 server=""
