@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree into a scratch folder, unpacks it and
 # checks what a user would get: the program, its desktop entry, metainfo and icons, the
-# program's identity note, and the runtime dependencies.
-# Usage: check_package.sh <build-directory> <desktop-id>
+# program's identity note, the runtime dependencies, and the program's hardening as Debian's
+# hardening-check sees it.
+# Usage: check_package.sh <build-directory> <desktop-id> <c++-compiler>
 set -euo pipefail
 
 build=$1
 id=$2
+compiler=$3
+here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -92,6 +95,8 @@ if [ -f "$program" ]; then
       problem "Name and Comment '$(key Name) $(key Comment)' differ from the caption '$caption'"
   fi
 fi
+
+[ ! -f "$program" ] || "$here/check_hardening.sh" "$program" "$compiler" || problem "the program's hardening falls short"
 
 [ "$problems" -eq 0 ] || exit 1
 echo "package contents as expected"
