@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree into a scratch folder, unpacks it and
 # checks what a user would get: the program, its desktop entry, metainfo and icons, the
-# program's identity note, the runtime dependencies, and the program's hardening as Debian's
-# hardening-check sees it.
-# Usage: check_package.sh <build-directory> <desktop-id> <c++-compiler>
+# program's identity note, the runtime dependencies, the manual page, and the program's
+# hardening as Debian's hardening-check sees it.
+# Usage: check_package.sh <build-directory> <desktop-id> <c++-compiler> <README.md>
 set -euo pipefail
 
 build=$1
 id=$2
 compiler=$3
+readme=$4
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -51,7 +52,8 @@ dpkg-deb -x "$deb" "$root"
 
 # Exactly the files a desktop program should bring, nothing a build tree leaks.
 unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
-  grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" || true)
+  grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" |
+  grep -Ev "^usr/share/man/man1/vemba-kidney\.1\.gz$" || true)
 [ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
 
 program=$root/usr/bin/vemba-kidney
@@ -94,6 +96,27 @@ if [ -f "$program" ]; then
     [ "$(key Name) $(key Comment)" = "$caption" ] ||
       problem "Name and Comment '$(key Name) $(key Comment)' differ from the caption '$caption'"
   fi
+fi
+
+# The manual page renders without a warning and lists every row of the README's table of inputs
+# (the build copies it from there), code marks aside.
+page=$root/usr/share/man/man1/vemba-kidney.1.gz
+if [ -f "$page" ]; then
+  MANWIDTH=1000 man --warnings -l "$page" >"$scratch/page.txt" 2>"$scratch/page.log" ||
+    problem "man cannot render the manual page: $(cat "$scratch/page.log")"
+  [ ! -s "$scratch/page.log" ] || problem "the manual page draws warnings: $(cat "$scratch/page.log")"
+  rows=0
+  while IFS='|' read -r _ input effect _; do
+    input=$(tr -d '`' <<<"$input" | sed 's/^ *//; s/ *$//')
+    effect=$(sed 's/^ *//; s/ *$//' <<<"$effect")
+    [ "$input" = Input ] || [[ $input == ---* ]] && continue
+    rows=$((rows + 1))
+    grep -Fq -- "$input" "$scratch/page.txt" || problem "the manual page lacks the input '$input'"
+    grep -Fq -- "$effect" "$scratch/page.txt" || problem "the manual page lacks the effect '$effect'"
+  done < <(sed -n '/^## Using it$/,/^## /p' "$readme" | grep '^| ')
+  [ "$rows" -gt 0 ] || problem "no table of inputs found in $readme"
+else
+  problem "no manual page vemba-kidney.1.gz"
 fi
 
 [ ! -f "$program" ] || "$here/check_hardening.sh" "$program" "$compiler" || problem "the program's hardening falls short"
