@@ -10,8 +10,9 @@
 
 option(VEMBA_SANITIZED_TESTS "Also build and run the display-free tests under ASan and UBSan" ON)
 
-# Any report ends the run with a failure instead of printing and going on.
-set(VEMBA_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+# Any report ends the run with a failure instead of printing and going on. AddressSanitizer
+# checks every access itself, so the checked copies of _FORTIFY_SOURCE would only stand in its way.
+set(VEMBA_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -U_FORTIFY_SOURCE)
 set(VEMBA_SANITIZER_LINK_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all)
 
 set(VEMBA_VARIANTS "")

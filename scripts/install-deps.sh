@@ -13,10 +13,10 @@ set -euo pipefail
 declare -A needs=(
   [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev"
   [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev libxdamage-dev x11-utils librsvg2-bin povray
-          desktop-file-utils appstream dpkg-dev file binutils
+          desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
           openbox xfwm4 i3 metacity"
   [render]="povray imagemagick"
-  [package]="dpkg-dev file binutils desktop-file-utils appstream"
+  [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev libxdamage-dev googletest libgtest-dev"
   [windows]=""
 )
