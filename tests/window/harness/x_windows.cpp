@@ -175,20 +175,31 @@ Window frame_of(Display* display, Window window) {
   }
 }
 
-std::optional<FrameExtents> frame_extents(Display* display, Window window) {
-  const Atom property = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  Atom type = None;
+namespace {
+
+// A property of 32-bit items (Xlib hands them over as longs); empty when the window has none of
+// that type.
+std::vector<long> long_property(Display* display, Window window, const char* name, Atom type) {
+  Atom actual_type = None;
   int format = 0;
   unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) !=
-          Success ||
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1L << 20, False, type, &actual_type,
+                         &format, &items, &after, &data) != Success ||
       data == nullptr) {
-    return std::nullopt;
+    return {};
   }
   std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
-  if (items != 4 || format != 32) return std::nullopt;
+  if (actual_type != type || format != 32) return {};
   const auto* values = reinterpret_cast<const long*>(data);
+  return std::vector<long>(values, values + items);
+}
+
+}  // namespace
+
+std::optional<FrameExtents> frame_extents(Display* display, Window window) {
+  const std::vector<long> values = long_property(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  if (values.size() != 4) return std::nullopt;
   return FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
                       static_cast<int>(values[3])};
 }
@@ -235,41 +246,19 @@ void activate_from_task_bar(Display* display, Window window) {
 }
 
 long window_state(Display* display, Window window) {
-  const Atom property = XInternAtom(display, "WM_STATE", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, 2, False, property, &type, &format, &items, &after, &data) !=
-          Success ||
-      data == nullptr) {
-    return WithdrawnState;
-  }
-  const long state = items >= 1 ? *reinterpret_cast<long*>(data) : WithdrawnState;
-  XFree(data);
-  return state;
+  const std::vector<long> values = long_property(display, window, "WM_STATE", XInternAtom(display, "WM_STATE", False));
+  return values.empty() ? WithdrawnState : values.front();
 }
 
 std::vector<std::pair<int, int>> icon_sizes(Display* display, Window window) {
-  const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
+  const std::vector<long> values = long_property(display, window, "_NET_WM_ICON", XA_CARDINAL);
   std::vector<std::pair<int, int>> sizes;
-  if (XGetWindowProperty(display, window, property, 0, 1L << 20, False, XA_CARDINAL, &type, &format, &items, &after,
-                         &data) != Success ||
-      data == nullptr) {
-    return sizes;
-  }
-  const auto* values = reinterpret_cast<const long*>(data);
   // Each image: its width, its height, then that many pixels.
-  for (unsigned long at = 0; at + 2 <= items;) {
+  for (std::size_t at = 0; at + 2 <= values.size();) {
     const long width = values[at], height = values[at + 1];
-    if (width <= 0 || height <= 0 || at + 2 + static_cast<unsigned long>(width * height) > items) break;
+    if (width <= 0 || height <= 0 || at + 2 + static_cast<std::size_t>(width * height) > values.size()) break;
     sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
-    at += 2 + static_cast<unsigned long>(width * height);
+    at += 2 + static_cast<std::size_t>(width * height);
   }
-  XFree(data);
   return sizes;
 }
