@@ -33,7 +33,7 @@ bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds ti
 // Where the client area belongs under this window manager: at (3, 29), or, where the manager keeps
 // the whole title bar on the screen, at x = 3 right below a title bar at the screen's top, that is
 // as far down as the title bar is high.
-ClientGeometry expected_client(const WindowManagerSpec& manager, Display* display, Window window) {
+ClientGeometry expected_client(const WindowManager& manager, Display* display, Window window) {
   ClientGeometry expected{kClientX, kClientY, kClientWidth, kClientHeight};
   if (manager.keeps_title_bar_on_screen) {
     const auto extents = frame_extents(display, window);
@@ -89,10 +89,10 @@ bool picture_back(ProgramSession& session, PassStepper& passes, int frame, const
   return false;
 }
 
-class Desktop : public testing::TestWithParam<const WindowManagerSpec*> {};
+class Desktop : public testing::TestWithParam<const WindowManager*> {};
 
 TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
-  const WindowManagerSpec& manager = *GetParam();
+  const WindowManager& manager = *GetParam();
   ProgramSession session({.window_manager = &manager});
   Display* display = session.display();
   const Window window = session.program.window();
@@ -153,7 +153,7 @@ const char* const kClosePathNames[] = {"TitleBarButton", "TaskBar", "KeyboardSho
 // For test names that stay the same from run to run.
 void PrintTo(ClosePath path, std::ostream* out) { *out << kClosePathNames[static_cast<int>(path)]; }
 
-class DesktopClosing : public testing::TestWithParam<std::tuple<const WindowManagerSpec*, ClosePath>> {};
+class DesktopClosing : public testing::TestWithParam<std::tuple<const WindowManager*, ClosePath>> {};
 
 TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   const auto [manager, path] = GetParam();
@@ -165,7 +165,7 @@ TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   switch (path) {
     case ClosePath::kTitleBarButton: {
       const ClientGeometry client = client_geometry(display, window);
-      const WindowManagerSpec::CloseButton button = *manager->close_button;
+      const WindowManager::CloseButton button = *manager->close_button;
       const int x = client.x + client.width - button.left, y = client.y - button.up;
       // As a hand does: onto the button, which lights up once the window manager has seen the
       // pointer arrive, and only then the click (some managers ignore a press on a button the
@@ -192,16 +192,16 @@ TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   EXPECT_TRUE(wait_for_window_gone(display, window, 5s)) << "the window stayed";
 }
 
-std::vector<const WindowManagerSpec*> every_manager() {
-  std::vector<const WindowManagerSpec*> managers;
-  for (const WindowManagerSpec& manager : window_managers()) managers.push_back(&manager);
+std::vector<const WindowManager*> every_manager() {
+  std::vector<const WindowManager*> managers;
+  for (const WindowManager& manager : window_managers()) managers.push_back(&manager);
   return managers;
 }
 
 // A manager that draws no close button has no such path.
-std::vector<std::tuple<const WindowManagerSpec*, ClosePath>> every_close_path() {
-  std::vector<std::tuple<const WindowManagerSpec*, ClosePath>> paths;
-  for (const WindowManagerSpec* manager : every_manager()) {
+std::vector<std::tuple<const WindowManager*, ClosePath>> every_close_path() {
+  std::vector<std::tuple<const WindowManager*, ClosePath>> paths;
+  for (const WindowManager* manager : every_manager()) {
     if (manager->close_button) paths.emplace_back(manager, ClosePath::kTitleBarButton);
     paths.emplace_back(manager, ClosePath::kTaskBar);
     paths.emplace_back(manager, ClosePath::kKeyboardShortcut);
@@ -209,9 +209,9 @@ std::vector<std::tuple<const WindowManagerSpec*, ClosePath>> every_close_path() 
   return paths;
 }
 
-std::string manager_name(const testing::TestParamInfo<const WindowManagerSpec*>& info) { return info.param->name; }
+std::string manager_name(const testing::TestParamInfo<const WindowManager*>& info) { return info.param->name; }
 
-std::string close_path_name(const testing::TestParamInfo<std::tuple<const WindowManagerSpec*, ClosePath>>& info) {
+std::string close_path_name(const testing::TestParamInfo<std::tuple<const WindowManager*, ClosePath>>& info) {
   return std::get<0>(info.param)->name + "From" + kClosePathNames[static_cast<int>(std::get<1>(info.param))];
 }
 
@@ -221,4 +221,4 @@ INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, DesktopClosing, testing::Values
 }  // namespace
 
 // For test names that stay the same from run to run.
-void PrintTo(const WindowManagerSpec* manager, std::ostream* out) { *out << manager->name; }
+void PrintTo(const WindowManager* manager, std::ostream* out) { *out << manager->name; }

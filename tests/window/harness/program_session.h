@@ -21,7 +21,7 @@ struct ProgramOptions {
   std::chrono::nanoseconds count_duration{20};
   // A desktop's window manager to run the program under, on a screen of the window's layout,
   // 1024 x 768; the program is then started shown (not held), and the probe reads its window.
-  const WindowManagerSpec* window_manager = nullptr;
+  const WindowManager* window_manager = nullptr;
 };
 
 // Everything one real-window test needs: its own X server, the program running on it, the

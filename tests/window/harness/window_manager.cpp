@@ -44,33 +44,33 @@ bool window_manager_running(Display* display) {
 
 }  // namespace
 
-const std::vector<WindowManagerSpec>& window_managers() {
+const std::vector<WindowManager>& window_managers() {
   // The close buttons' places were read off each manager's default theme. The desktops' own
   // managers read their settings over a session bus, which each gets of its own.
-  static const std::vector<WindowManagerSpec> table = {
-      {"openbox", {"openbox", "--sm-disable"}, {}, false, true, false, {XK_Alt_L, XK_F4}, WindowManagerSpec::CloseButton{10, 11, false}},
+  static const std::vector<WindowManager> table = {
+      {"openbox", {"openbox", "--sm-disable"}, {}, false, true, false, {XK_Alt_L, XK_F4}, WindowManager::CloseButton{10, 11, false}},
       {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"}, {}, false, true, false, {XK_Alt_L, XK_F4},
-       WindowManagerSpec::CloseButton{11, 14, true}},
+       WindowManager::CloseButton{11, 14, true}},
       {"i3", {"i3", "-c", "@config@"}, {}, false, false, false, {XK_Alt_L, XK_Shift_L, XK_q}, std::nullopt},
-      {"metacity", {"dbus-run-session", "--", "metacity", "--sm-disable"}, {}, true, true, false, {XK_Alt_L, XK_F4}, WindowManagerSpec::CloseButton{18, 20, true}},
+      {"metacity", {"dbus-run-session", "--", "metacity", "--sm-disable"}, {}, true, true, false, {XK_Alt_L, XK_F4}, WindowManager::CloseButton{18, 20, true}},
       {"KWin", {"dbus-run-session", "--", "kwin_x11"}, {"KWIN_COMPOSE=N"}, false, true, false, {XK_Alt_L, XK_F4},
-       WindowManagerSpec::CloseButton{20, 21, true}},
+       WindowManager::CloseButton{20, 21, true}},
       {"mutter", {"dbus-run-session", "--", "mutter", "--x11", "--sm-disable"}, {}, true, true, true, {XK_Alt_L, XK_F4},
-       WindowManagerSpec::CloseButton{18, 20, true}},
+       WindowManager::CloseButton{18, 20, true}},
   };
   return table;
 }
 
-RunningWindowManager::RunningWindowManager(const WindowManagerSpec& spec, XvfbSession& server) : spec_(spec) {
+RunningWindowManager::RunningWindowManager(const WindowManager& manager, XvfbSession& server) : manager_(manager) {
   char folder[] = "/tmp/vemba-window-manager-XXXXXX";
   if (mkdtemp(folder) == nullptr) throw std::runtime_error("cannot make a scratch folder");
   scratch_ = folder;
   std::ofstream(scratch_ + "/i3.config") << kI3Configuration;
 
   std::vector<std::string> command;
-  for (const std::string& part : spec.command) command.push_back(part == "@config@" ? scratch_ + "/i3.config" : part);
+  for (const std::string& part : manager.command) command.push_back(part == "@config@" ? scratch_ + "/i3.config" : part);
   // Its settings, caches and session bus files go to the scratch folder, never to the user's own.
-  std::vector<std::string> environment = spec.environment;
+  std::vector<std::string> environment = manager.environment;
   environment.push_back("DISPLAY=" + server.display_name());
   environment.push_back("HOME=" + scratch_);
   environment.push_back("XDG_CONFIG_HOME=" + scratch_ + "/config");
@@ -82,8 +82,8 @@ RunningWindowManager::RunningWindowManager(const WindowManagerSpec& spec, XvfbSe
 
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   while (!window_manager_running(server.display())) {
-    if (process_->has_exited()) throw std::runtime_error(spec.name + " ended before it claimed the screen");
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(spec.name + " did not start in time");
+    if (process_->has_exited()) throw std::runtime_error(manager.name + " ended before it claimed the screen");
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(manager.name + " did not start in time");
     std::this_thread::sleep_for(20ms);
   }
 }

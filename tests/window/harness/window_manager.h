@@ -12,7 +12,7 @@
 
 // A desktop's window manager as the tests meet it: how to start it on a server of their own, and
 // what they may expect of it.
-struct WindowManagerSpec {
+struct WindowManager {
   std::string name;  // for test names: letters and digits only
   std::vector<std::string> command;
   std::vector<std::string> environment;  // "NAME=value", added to this process's own
@@ -37,21 +37,21 @@ struct WindowManagerSpec {
 };
 
 // The window managers of the table, each from Debian's packages.
-const std::vector<WindowManagerSpec>& window_managers();
+const std::vector<WindowManager>& window_managers();
 
 // A window manager running on a test's server, ended with it: started, then waited for until it
 // has claimed the screen (its check window named on the root window).
 class RunningWindowManager {
  public:
-  RunningWindowManager(const WindowManagerSpec& spec, XvfbSession& server);
+  RunningWindowManager(const WindowManager& manager, XvfbSession& server);
   ~RunningWindowManager();
   RunningWindowManager(const RunningWindowManager&) = delete;
   RunningWindowManager& operator=(const RunningWindowManager&) = delete;
 
-  const WindowManagerSpec& spec() const { return spec_; }
+  const WindowManager& manager() const { return manager_; }
 
  private:
-  const WindowManagerSpec& spec_;
+  const WindowManager& manager_;
   std::string scratch_;  // a folder of its own for its settings, removed at the end
   std::unique_ptr<ChildProcess> process_;
 };
