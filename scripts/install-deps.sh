@@ -27,7 +27,8 @@ purposes=("$@")
 packages=()
 for purpose in "${purposes[@]}"; do
   [ -n "${needs[$purpose]+set}" ] || { echo "install-deps: unknown purpose '$purpose' (${!needs[*]})" >&2; exit 2; }
-  read -r -a listed <<<"${needs[$purpose]}"
+  # The lists run over several lines: read them whole, not only their first line.
+  read -r -d "" -a listed <<<"${needs[$purpose]}" || true
   packages+=("${listed[@]}")
 done
 
