@@ -47,6 +47,21 @@ std::string describe(const ClientGeometry& geometry) {
          " x " + std::to_string(geometry.height);
 }
 
+// The program puts its client area in place once, early in its start, and the window manager
+// follows when it gets to it: whatever reads the screen round the window waits for that first.
+testing::AssertionResult comes_into_place(const WindowManager& manager, Display* display, Window window) {
+  ClientGeometry expected;
+  ClientGeometry client;
+  const bool in_place = eventually([&] {
+    expected = expected_client(manager, display, window);
+    client = client_geometry(display, window);
+    return client.x == expected.x && client.y == expected.y && client.width == expected.width &&
+           client.height == expected.height;
+  });
+  if (in_place) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "client area at " << describe(client) << ", expected " << describe(expected);
+}
+
 // An unmanaged window over the client area, shown and taken away again.
 void cover_and_uncover(Display* display, const ClientGeometry& client) {
   XSetWindowAttributes attributes{};
@@ -106,14 +121,8 @@ TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
   }
 
   EXPECT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
-  // The program puts its client area in place once, early in its start.
-  ClientGeometry expected;
-  EXPECT_TRUE(eventually([&] {
-    expected = expected_client(manager, display, window);
-    const ClientGeometry client = client_geometry(display, window);
-    return client.x == expected.x && client.y == expected.y && client.width == expected.width &&
-           client.height == expected.height;
-  })) << "client area at " << describe(client_geometry(display, window)) << ", expected " << describe(expected);
+  EXPECT_TRUE(comes_into_place(manager, display, window));
+  const ClientGeometry expected = expected_client(manager, display, window);
   // A frame of the cycle in the client area, pixel for pixel, and a key that acts on it. The
   // program is caught in its initial run: past the start-up, whose event rounds lose a request.
   PassStepper passes(session);
@@ -164,6 +173,8 @@ TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
 
   switch (path) {
     case ClosePath::kTitleBarButton: {
+      // The button is found from the client area, so only once the window has reached its place.
+      ASSERT_TRUE(comes_into_place(*manager, display, window));
       const ClientGeometry client = client_geometry(display, window);
       const WindowManager::CloseButton button = *manager->close_button;
       const int x = client.x + client.width - button.left, y = client.y - button.up;
