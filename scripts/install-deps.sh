@@ -18,7 +18,8 @@ declare -A needs=(
   [render]="povray imagemagick"
   [package]="dpkg-dev file binutils desktop-file-utils appstream"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev libxdamage-dev googletest libgtest-dev"
-  [windows]=""
+  [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest
+             wine wine64 fonts-wine nsis xvfb xauth libxtst-dev libxdamage-dev libturbojpeg0-dev"
 )
 
 purposes=("$@")
@@ -27,7 +28,8 @@ purposes=("$@")
 packages=()
 for purpose in "${purposes[@]}"; do
   [ -n "${needs[$purpose]+set}" ] || { echo "install-deps: unknown purpose '$purpose' (${!needs[*]})" >&2; exit 2; }
-  read -r -a listed <<<"${needs[$purpose]}"
+  # The lists run over several lines: read them whole, not only their first line.
+  read -r -d "" -a listed <<<"${needs[$purpose]}" || true
   packages+=("${listed[@]}")
 done
 
