@@ -5,6 +5,7 @@
 
 #include "app/sdl/server_background.h"
 #include "app/sdl/window_icon.h"
+#include "app/sdl/window_placement.h"
 #include "app/window_layout.h"
 #include "errors/fatal_error.h"
 
@@ -32,12 +33,9 @@ void SdlMainWindow::show_and_wait_for_activation() {
   // paints it as the window appears; the thin edge is sent with the first frame, or before it
   // should the activation keep the first frame waiting.
   set_server_background(window_.get(), kControlBackground);
+  ask_for_client_area_at(window_.get(), kClientLeft, kClientTop);
+  // Returns once the window is mapped, framed first by a window manager that frames windows.
   SDL_ShowWindow(window_.get());
-  // A window manager that frames the window places the frame, not the client area, at the
-  // position asked for; once the frame's size is known SDL can move the client area into place.
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_.get(), &x, &y);
-  if (x != kClientLeft || y != kClientTop) SDL_SetWindowPosition(window_.get(), kClientLeft, kClientTop);
   SDL_RaiseWindow(window_.get());
 
   // The events seen while waiting stay queued for the animation's first event round.
@@ -50,4 +48,6 @@ void SdlMainWindow::show_and_wait_for_activation() {
     if (!waited) picture1_.put_edge_on_screen();
     SDL_Delay(1);
   }
+  // The frame is known by now: the one move the window ever makes, if it is needed at all.
+  put_client_area_in_place(window_.get(), kClientLeft, kClientTop);
 }

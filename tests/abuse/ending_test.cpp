@@ -17,6 +17,11 @@ using namespace std::chrono_literals;
 
 enum class Way { kEscape, kDoubleClick, kCloseButton };
 enum class Moment { kStartUp, kPause, kManualMode };
+const char* const kWayNames[] = {"Escape", "DoubleClick", "CloseButton"};
+const char* const kMomentNames[] = {"DuringStartUp", "InAPause", "InManualMode"};
+// For test names that stay the same from run to run.
+void PrintTo(Way way, std::ostream* out) { *out << kWayNames[static_cast<int>(way)]; }
+void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
 
 void end_by(Way way, ProgramSession& session) {
   switch (way) {
@@ -89,9 +94,7 @@ TEST_P(Ending, EndsAtOnceWithStatusZeroAndLeavesNothingBehind) {
 }
 
 std::string name_of(const testing::TestParamInfo<std::tuple<Way, Moment>>& info) {
-  const char* ways[] = {"Escape", "DoubleClick", "CloseButton"};
-  const char* moments[] = {"DuringStartUp", "InAPause", "InManualMode"};
-  return std::string(ways[static_cast<int>(std::get<0>(info.param))]) + moments[static_cast<int>(std::get<1>(info.param))];
+  return std::string(kWayNames[static_cast<int>(std::get<0>(info.param))]) + kMomentNames[static_cast<int>(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayAtEveryMoment, Ending,

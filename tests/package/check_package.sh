@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree into a scratch folder, unpacks it and
 # checks what a user would get: the program, its desktop entry, metainfo and icons, the
-# program's identity note, and the runtime dependencies.
-# Usage: check_package.sh <build-directory> <desktop-id>
+# program's identity note, the runtime dependencies, the copyright, changelog and manual page,
+# and what Debian's own checkers say of the package (lintian) and the program (hardening-check).
+# Usage: check_package.sh <build-directory> <desktop-id> <c++-compiler> <README.md>
 set -euo pipefail
 
 build=$1
 id=$2
+compiler=$3
+readme=$4
+here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -48,7 +52,8 @@ dpkg-deb -x "$deb" "$root"
 
 # Exactly the files a desktop program should bring, nothing a build tree leaks.
 unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
-  grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" || true)
+  grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" |
+  grep -Ev "^(usr/share/doc/vemba-kidney/(copyright|changelog\.gz)|usr/share/man/man1/vemba-kidney\.1\.gz|usr/share/lintian/overrides/vemba-kidney)$" || true)
 [ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
 
 program=$root/usr/bin/vemba-kidney
@@ -92,6 +97,56 @@ if [ -f "$program" ]; then
       problem "Name and Comment '$(key Name) $(key Comment)' differ from the caption '$caption'"
   fi
 fi
+
+# The changelog's latest entry is the package's version, by its maintainer.
+changelog=$root/usr/share/doc/vemba-kidney/changelog.gz
+if [ -f "$changelog" ]; then
+  gzip -dc "$changelog" >"$scratch/changelog"
+  for name in Version Maintainer; do
+    [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S "$name")" = "$(field "$name")" ] ||
+      problem "the changelog's $name '$(dpkg-parsechangelog -l "$scratch/changelog" -S "$name")' is not the package's"
+  done
+else
+  problem "no changelog.gz"
+fi
+
+# The manual page renders without a warning and lists every row of the README's table of inputs
+# (the build copies it from there), code marks aside.
+page=$root/usr/share/man/man1/vemba-kidney.1.gz
+if [ -f "$page" ]; then
+  MANWIDTH=1000 man --warnings -l "$page" >"$scratch/page.txt" 2>"$scratch/page.log" ||
+    problem "man cannot render the manual page: $(cat "$scratch/page.log")"
+  [ ! -s "$scratch/page.log" ] || problem "the manual page draws warnings: $(cat "$scratch/page.log")"
+  rows=0
+  while IFS='|' read -r _ input effect _; do
+    input=$(tr -d '`' <<<"$input" | sed 's/^ *//; s/ *$//')
+    effect=$(sed 's/^ *//; s/ *$//' <<<"$effect")
+    [ "$input" = Input ] || [[ $input == ---* ]] && continue
+    rows=$((rows + 1))
+    grep -Fq -- "$input" "$scratch/page.txt" || problem "the manual page lacks the input '$input'"
+    grep -Fq -- "$effect" "$scratch/page.txt" || problem "the manual page lacks the effect '$effect'"
+  done < <(sed -n '/^## Using it$/,/^## /p' "$readme" | grep '^| ')
+  [ "$rows" -gt 0 ] || problem "no table of inputs found in $readme"
+else
+  problem "no manual page vemba-kidney.1.gz"
+fi
+
+# Debian's package checker, every tag shown; a tag passes only if the package overrides it, and
+# the override's reason is shown with it. A stale override is itself a tag (unused-override).
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  lintian --pedantic --display-info --display-experimental --info --show-overrides "$deb" \
+    >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+  echo "lintian:"
+  sed 's/^/  /' "$scratch/lintian.log"
+  tags=$(grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true)
+  [ -z "$tags" ] || problem "lintian tags the package: $tags"
+  [ "$lintian_status" -eq 0 ] || problem "lintian ended with status $lintian_status"
+else
+  problem "lintian is missing: install lintian (scripts/install-deps.sh test)"
+fi
+
+[ ! -f "$program" ] || "$here/check_hardening.sh" "$program" "$compiler" || problem "the program's hardening falls short"
 
 [ "$problems" -eq 0 ] || exit 1
 echo "package contents as expected"

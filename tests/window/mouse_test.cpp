@@ -71,7 +71,7 @@ TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
   session.input.move_to(0, slow_y);
   const double out_left = settled_pass_seconds(passes);
   // Beyond the right edge: X and Y both positive and large, a slower pace than anywhere inside.
-  session.input.move_to(XvfbSession::kScreenWidth - 10, slow_y);
+  session.input.move_to(session.server.width() - 10, slow_y);
   const double out_right = settled_pass_seconds(passes);
   session.input.release(Button1);
   EXPECT_GT(out_right, 4 * out_left) << "seconds of processor time a pass: beyond the right edge " << out_right

@@ -70,14 +70,20 @@ std::optional<int> ChildProcess::wait_for_exit(std::chrono::milliseconds timeout
 }
 
 void ChildProcess::stop(std::chrono::milliseconds grace) {
-  if (has_exited()) return;
-  kill(pid_, SIGTERM);
-  // A stopped process takes the signal only once it runs again.
-  kill(pid_, SIGCONT);
-  if (wait_for_exit(grace)) return;
-  kill(pid_, SIGKILL);
-  int status = 0;
-  if (waitpid(pid_, &status, 0) == pid_) status_ = status;
+  if (pid_ <= 0 || swept_) return;
+  // The whole process group: what the child started (a session bus, helpers) goes with it.
+  if (!has_exited()) {
+    kill(-pid_, SIGTERM);
+    // A stopped process takes the signal only once it runs again.
+    kill(-pid_, SIGCONT);
+    if (!wait_for_exit(grace)) {
+      kill(-pid_, SIGKILL);
+      int status = 0;
+      if (waitpid(pid_, &status, 0) == pid_) status_ = status;
+    }
+  }
+  kill(-pid_, SIGKILL);
+  swept_ = true;
 }
 
 std::string describe_wait_status(int status) {

@@ -26,12 +26,14 @@ class ChildProcess {
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   bool has_exited();
 
-  // SIGTERM, then SIGKILL if it is still there after `grace`; always reaps.
+  // SIGTERM, then SIGKILL if it is still there after `grace`; always reaps. Whatever else is left
+  // in its process group is killed too.
   void stop(std::chrono::milliseconds grace = std::chrono::milliseconds(500));
 
  private:
   pid_t pid_ = -1;
   std::optional<int> status_;
+  bool swept_ = false;
 };
 
 // "exited with status 3", "killed by signal 9": for failure messages.

@@ -25,10 +25,25 @@ std::vector<int> band_rows() {
 FrameProbe::FrameProbe(const FrameSet& frames, Display* display)
     : frames_(frames), display_(display), rows_(band_rows()) {}
 
+void FrameProbe::read_window(Window window) { window_ = window; }
+
+RgbImage FrameProbe::grab(int first_row, int rows) const {
+  if (window_ == None) {
+    return grab_screen(display_, window_layout::interior_screen_x(0), window_layout::interior_screen_y(first_row),
+                       kVisibleFrameColumns, rows);
+  }
+  return grab_window(display_, window_, window_layout::kEdge, window_layout::kEdge + first_row, kVisibleFrameColumns, rows);
+}
+
+int FrameProbe::visible_rows() const {
+  if (window_ == None) return kVisibleFrameRows;
+  const ClientGeometry client = client_geometry(display_, window_);
+  const int screen_rows = DisplayHeight(display_, DefaultScreen(display_)) - client.y - window_layout::kEdge;
+  return std::clamp(screen_rows, 0, kVisibleFrameRows);
+}
+
 std::optional<int> FrameProbe::read() const {
-  const RgbImage screen = grab_screen(display_, window_layout::interior_screen_x(0),
-                                      window_layout::interior_screen_y(rows_.front()), kVisibleFrameColumns,
-                                      static_cast<int>(rows_.size()));
+  const RgbImage screen = grab(rows_.front(), static_cast<int>(rows_.size()));
   std::array<double, FrameSet::kCount> difference{};
   for (size_t band_row = 0; band_row < rows_.size(); ++band_row) {
     const std::uint8_t* actual = screen.row(static_cast<int>(band_row));
@@ -51,11 +66,11 @@ std::optional<int> FrameProbe::read() const {
 }
 
 InteriorComparison FrameProbe::compare_whole_interior(int index) const {
-  const RgbImage screen = grab_screen(display_, window_layout::interior_screen_x(0), window_layout::interior_screen_y(0),
-                                      kVisibleFrameColumns, kVisibleFrameRows);
+  const int rows = visible_rows();
+  const RgbImage screen = grab(0, rows);
   const RgbImage& frame = frames_.frame(index);
   InteriorComparison result;
-  for (int row = 0; row < kVisibleFrameRows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < kVisibleFrameColumns; ++column) {
       if (screen.at(column, row) == frame.at(column, row)) continue;
       if (result.differing_pixels++ == 0) {

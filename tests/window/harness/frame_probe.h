@@ -35,8 +35,18 @@ class FrameProbe {
 
   const std::vector<int>& rows() const { return rows_; }
 
+  // From now on reads the interior of `window` from the window itself, wherever it lies, instead
+  // of from the screen where it belongs: under a window manager that keeps the title bar on the
+  // screen the window lies elsewhere, and under one that composites the screen shows its
+  // drawing only a moment later. Rows below the screen's edge are left out.
+  void read_window(Window window);
+
  private:
+  RgbImage grab(int first_row, int rows) const;
+  int visible_rows() const;
+
   const FrameSet& frames_;
   Display* display_;
   std::vector<int> rows_;
+  Window window_ = None;
 };

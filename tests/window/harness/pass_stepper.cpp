@@ -1,6 +1,9 @@
 #include "tests/window/harness/pass_stepper.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/window/harness/process_state.h"
 #include "tests/window/harness/x_windows.h"
@@ -35,20 +38,25 @@ namespace {
 // and the pointer's state when they change, a few requests each.
 constexpr int kMostRoundTripsAPass = 40;
 
+// What a pass puts into the window: the visible part of the interior, inside the 2 px edge.
+constexpr ImagePuts::Put kNewFrame{window_layout::kEdge, window_layout::kEdge, window_layout::kVisibleFrameColumns,
+                                   window_layout::kVisibleFrameRows};
+
 }  // namespace
 
 std::optional<int> PassStepper::next() {
   if (ended_) return std::nullopt;
-  if (!drawings_) {
+  if (!puts_) {
     if (session_.program.window() == None) throw std::logic_error("passes stepped before the program's window is known");
-    drawings_ = std::make_unique<WindowDrawings>(session_.display(), session_.program.window());
+    puts_ = std::make_unique<ImagePuts>(session_.display(), session_.server.display_name(), session_.program.window());
   }
   for (int round_trip = 0; round_trip < kMostRoundTripsAPass; ++round_trip) {
     if (stepper_.step() == RoundTripStepper::Step::kEnded) {
       ended_ = true;
       return std::nullopt;
     }
-    if (drawings_->drawn_since_last_look()) return shown();
+    const std::vector<ImagePuts::Put> puts = puts_->since_last_look();
+    if (!puts.empty() && puts.back() == kNewFrame) return shown();
   }
   throw std::runtime_error("the program made no pass in " + std::to_string(kMostRoundTripsAPass) + " round trips");
 }
@@ -59,4 +67,16 @@ double PassStepper::cpu_seconds_per_pass(int passes) {
   const auto after = process_cpu_seconds(session_.program.pid());
   if (!before || !after || ended_) throw std::runtime_error("the program ended while its passes were timed");
   return (*after - *before) / passes;
+}
+
+void PassStepper::deliver(const std::function<void()>& play, int last_event) {
+  play();
+  session_.input.sync();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    const std::vector<int> kinds = stepper_.unread_event_kinds();
+    if (std::find(kinds.begin(), kinds.end(), last_event) != kinds.end()) return;
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the input never reached the program");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }

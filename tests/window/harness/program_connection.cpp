@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -62,4 +64,20 @@ int ProgramConnection::unread_bytes() const {
   int bytes = 0;
   if (ioctl(descriptor_, FIONREAD, &bytes) != 0) return -1;
   return bytes;
+}
+
+std::vector<int> ProgramConnection::unread_event_kinds() const {
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(unread_bytes(), 0)));
+  const ssize_t got = bytes.empty() ? 0 : recv(descriptor_, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+  std::vector<int> kinds;
+  // The server sends units of 32 bytes: an answer (1) and an extension's generic event (35) say
+  // how many more 4-byte words follow them.
+  for (std::size_t at = 0; got > 0 && at + 32 <= static_cast<std::size_t>(got);) {
+    const int kind = bytes[at] & 0x7f;
+    std::uint32_t more = 0;
+    if (kind == 1 || kind == 35) std::memcpy(&more, &bytes[at + 4], sizeof more);
+    if (kind != 1) kinds.push_back(kind);
+    at += 32 + static_cast<std::size_t>(more) * 4;
+  }
+  return kinds;
 }

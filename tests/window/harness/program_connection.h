@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The program's own end of its connection to our X server, borrowed from the running program, so
 // that the harness can tell whether an answer of the server has reached the program and waits
@@ -17,6 +18,10 @@ class ProgramConnection {
 
   // Bytes the server has sent the program that it has not read yet.
   int unread_bytes() const;
+
+  // The kinds of the events among them (KeyPress, MotionNotify...), in order; answers to requests
+  // are left out.
+  std::vector<int> unread_event_kinds() const;
 
  private:
   int descriptor_ = -1;

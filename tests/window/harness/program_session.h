@@ -3,9 +3,11 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <optional>
 
 #include "tests/window/harness/frame_probe.h"
 #include "tests/window/harness/program_under_test.h"
+#include "tests/window/harness/window_manager.h"
 #include "tests/window/harness/window_layout.h"
 #include "tests/window/harness/xtest_input.h"
 #include "tests/window/harness/xvfb_session.h"
@@ -17,6 +19,9 @@ struct ProgramOptions {
   // pass at the start pace then lasts about 20 ms instead of 2 s. Tests of the pace make it longer,
   // so that the pauses the pointer sets stand well above the rest of a pass.
   std::chrono::nanoseconds count_duration{20};
+  // A desktop's window manager to run the program under, on a screen of the window's layout,
+  // 1024 x 768; the program is then started shown (not held), and the probe reads its window.
+  const WindowManager* window_manager = nullptr;
 };
 
 // Everything one real-window test needs: its own X server, the program running on it, the
@@ -34,6 +39,7 @@ class ProgramSession {
   XvfbSession server;
   XTestInput input;
   FrameProbe probe;
+  std::optional<RunningWindowManager> window_manager;
   ProgramUnderTest program;
 };
 

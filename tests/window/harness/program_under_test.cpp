@@ -18,10 +18,13 @@ constexpr auto kWindowTimeout = std::chrono::seconds(30);
 }  // namespace
 
 ProgramUnderTest::ProgramUnderTest(XvfbSession& server, const std::string& caption, Start start,
-                                   const std::string& executable, const std::vector<std::string>& environment) {
+                                   const std::string& executable, const std::vector<std::string>& environment,
+                                   bool managed) {
   Display* display = server.display();
   XTestInput input(display);
-  input.move_to(kParkedX, kParkedY);
+  // The pointer waits in the screen's bottom-right corner, off the program's client area, so that
+  // no pointer move reaches the program unless a test makes one.
+  input.move_to(server.width() - 1, server.height() - 1);
   // The server's keyboard becomes the XTEST one now, not at the test's first key: that change
   // would have the program fetch the keyboard map anew, round trips a pass stepper would
   // mistake for passes.
@@ -31,6 +34,9 @@ ProgramUnderTest::ProgramUnderTest(XvfbSession& server, const std::string& capti
   started_ = std::chrono::steady_clock::now();
   std::vector<std::string> replacements = environment;
   replacements.push_back("DISPLAY=" + server.display_name());
+  // No session bus: without one the toolkit would have a bus started for it through the X server,
+  // by a helper that makes a window of its own before the program connects, and outlives it.
+  replacements.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vemba-test-bus");
   process_ = std::make_unique<ChildProcess>(std::vector<std::string>{executable},
                                             environment_with(replacements, {"WAYLAND_DISPLAY"}));
   if (start == Start::kHeldAtWindowCreation) {
@@ -47,7 +53,7 @@ ProgramUnderTest::ProgramUnderTest(XvfbSession& server, const std::string& capti
                              (seen.empty() ? " none" : seen) + (ended ? " (the program had ended)" : ""));
   }
   window_ = *window;
-  give_focus(display, window_);
+  if (!managed) give_focus(display, window_);
 }
 
 void ProgramUnderTest::wait_for_first_window_creation(Display* display) {

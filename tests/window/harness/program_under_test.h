@@ -16,8 +16,8 @@
 class ProgramUnderTest {
  public:
   enum class Start {
-    // Returns once a viewable window with the caption exists, and activates it as a window
-    // manager would (without one, the toolkit activates its window itself).
+    // Returns once a viewable window with the caption exists. Without a window manager it also
+    // gives it the focus, as a window manager would (the toolkit does so itself too).
     kShown,
     // Returns as soon as the program has created its first window, with the server held by
     // this connection (XGrabServer): the program cannot show anything until the caller lets
@@ -27,9 +27,10 @@ class ProgramUnderTest {
 
   // Throws when no window shows up in time. `environment` ("NAME=value") is added to this
   // process's own.
+  // `managed`: a window manager runs on the server and gives the focus itself.
   ProgramUnderTest(XvfbSession& server, const std::string& caption, Start start = Start::kShown,
                    const std::string& executable = VEMBA_PROGRAM_PATH,
-                   const std::vector<std::string>& environment = {});
+                   const std::vector<std::string>& environment = {}, bool managed = false);
 
   pid_t pid() const { return process_->pid(); }
   // The window with the caption; None until it is found (kHeldAtWindowCreation).
@@ -44,9 +45,6 @@ class ProgramUnderTest {
   void pause();
   void resume();
 
-  // Where the pointer waits between tests' actions: on the screen, off the program's window.
-  static constexpr int kParkedX = XvfbSession::kScreenWidth - 1;
-  static constexpr int kParkedY = XvfbSession::kScreenHeight - 1;
 
  private:
   void wait_for_first_window_creation(Display* display);

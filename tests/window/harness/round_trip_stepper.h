@@ -39,6 +39,11 @@ class RoundTripStepper {
   // Lets the program run on by itself; the next step stops it again.
   void release();
 
+  // Bytes the server has sent the held program that it has not read yet: the answer it waits on,
+  // and any events that came since. Only while the program is held.
+  int unread_bytes() const { return connection_ ? connection_->unread_bytes() : 0; }
+  std::vector<int> unread_event_kinds() const { return connection_ ? connection_->unread_event_kinds() : std::vector<int>{}; }
+
   // The program's connection is borrowed only from one step to the next release or end: a borrowed
   // connection stays open, and with it the program's window, after the program is gone.
 

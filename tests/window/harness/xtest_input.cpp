@@ -20,6 +20,20 @@ void XTestInput::tap(KeySym keysym) {
   flush();
 }
 
+void XTestInput::chord(const std::vector<KeySym>& keysyms) {
+  std::vector<KeyCode> keycodes;
+  for (KeySym keysym : keysyms) {
+    const KeyCode keycode = XKeysymToKeycode(display_, keysym);
+    if (keycode == 0) throw std::runtime_error("no key yields keysym " + std::to_string(keysym));
+    keycodes.push_back(keycode);
+  }
+  for (KeyCode keycode : keycodes) XTestFakeKeyEvent(display_, keycode, True, CurrentTime);
+  for (auto keycode = keycodes.rbegin(); keycode != keycodes.rend(); ++keycode) {
+    XTestFakeKeyEvent(display_, *keycode, False, CurrentTime);
+  }
+  flush();
+}
+
 // Printable ASCII keysyms are the character codes themselves.
 void XTestInput::type(char character) {
   if (character < 0x20 || character > 0x7e) throw std::invalid_argument("type() takes printable ASCII only");

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <vector>
+
 // Plays the user through the XTEST extension: the server takes these as real key presses and
 // pointer actions and sends them to the window that has the focus or lies under the pointer.
 class XTestInput {
@@ -13,6 +15,8 @@ class XTestInput {
   void type_escape();
   // Press and release of the key that yields `keysym`, with Shift when needed.
   void tap(KeySym keysym);
+  // The keys pressed in order and released in the reverse order, as a shortcut like Alt+F4 is.
+  void chord(const std::vector<KeySym>& keysyms);
 
   // Screen coordinates.
   void move_to(int x, int y);

@@ -39,7 +39,7 @@ std::string read_display_number(int descriptor) {
 
 }  // namespace
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height) {
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const int read_end = pipe_ends[0];
@@ -47,7 +47,7 @@ XvfbSession::XvfbSession() {
   try {
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0",
-                                 std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
                                  "-dpi", "96", "-nolisten", "tcp", "-nocursor", "-s", "0", "-dpms"},
         // Quiet: it reports every display number it finds taken on its way to a free one.
         environment_with({}, {"DISPLAY"}), std::vector<int>{write_end}, true);

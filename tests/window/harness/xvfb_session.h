@@ -11,10 +11,14 @@
 // playing the user. The caller's DISPLAY is never read or changed.
 class XvfbSession {
  public:
+  // Larger than the window, so that a drag can leave it on every side.
   static constexpr int kScreenWidth = 1280;
   static constexpr int kScreenHeight = 1024;
 
-  XvfbSession();
+  struct Size {
+    int width, height;
+  };
+  explicit XvfbSession(int width = kScreenWidth, int height = kScreenHeight);
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
@@ -23,9 +27,13 @@ class XvfbSession {
   const std::string& display_name() const { return display_name_; }
   Display* display() const { return display_; }
   Window root() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
   std::unique_ptr<ChildProcess> server_;
   std::string display_name_;
   Display* display_ = nullptr;
+  int width_;
+  int height_;
 };

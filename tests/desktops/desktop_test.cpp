@@ -1,0 +1,224 @@
+// The program's window on real desktops: under each window manager of the table, the window
+// sits where it belongs, has the keyboard focus, shows the cycle and answers a key, comes back
+// after being covered or minimised, and closes with status 0 from the title bar, the task bar
+// and the desktop's keyboard shortcut.
+// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
+#include <gtest/gtest.h>
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "tests/window/harness/pass_stepper.h"
+#include "tests/window/harness/program_session.h"
+#include "tests/window/harness/x_windows.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace window_layout;
+
+// Waits for a state the desktop reaches in its own time; true once it holds.
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds timeout = 20s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+// Where the client area belongs under this window manager: at (3, 29), or, where the manager keeps
+// the whole title bar on the screen, at x = 3 right below a title bar at the screen's top, that is
+// as far down as the title bar is high.
+ClientGeometry expected_client(const WindowManager& manager, Display* display, Window window) {
+  ClientGeometry expected{kClientX, kClientY, kClientWidth, kClientHeight};
+  if (manager.keeps_title_bar_on_screen) {
+    const auto extents = frame_extents(display, window);
+    if (extents) expected.y = extents->top;
+  }
+  return expected;
+}
+
+std::string describe(const ClientGeometry& geometry) {
+  return "(" + std::to_string(geometry.x) + ", " + std::to_string(geometry.y) + ") " + std::to_string(geometry.width) +
+         " x " + std::to_string(geometry.height);
+}
+
+// An unmanaged window over the client area, shown and taken away again.
+void cover_and_uncover(Display* display, const ClientGeometry& client) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
+  const Window cover =
+      XCreateWindow(display, DefaultRootWindow(display), client.x, client.y, static_cast<unsigned>(client.width),
+                    static_cast<unsigned>(client.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                    CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display, cover);
+  XSync(display, False);
+  XDestroyWindow(display, cover);
+  XSync(display, False);
+}
+
+// The picture area's edge as it lies in the client area: its top and left lines, as far down as
+// the screen reaches.
+std::vector<Rgb> client_edge(Display* display, Window window) {
+  const ClientGeometry client = client_geometry(display, window);
+  const int rows = std::min(kClientHeight, DisplayHeight(display, DefaultScreen(display)) - client.y);
+  const RgbImage top = grab_window(display, window, 0, 0, kClientWidth, kEdge);
+  const RgbImage left = grab_window(display, window, 0, 0, kEdge, rows);
+  std::vector<Rgb> edge;
+  for (int line = 0; line < kEdge; ++line) {
+    for (int x = 0; x < kClientWidth; ++x) edge.push_back(top.at(x, line));
+    for (int y = 0; y < rows; ++y) edge.push_back(left.at(line, y));
+  }
+  return edge;
+}
+
+// Once the window is back on the screen, the picture area draws itself whole again: the frame
+// it shows, and its edge. The window manager may still be busy with the window for a moment (a
+// second exposure, say), so a few passes are allowed for it.
+bool picture_back(ProgramSession& session, PassStepper& passes, int frame, const std::vector<Rgb>& edge) {
+  for (int pass = 0; pass < 5; ++pass) {
+    if (passes.next() != frame) continue;
+    if (session.probe.compare_whole_interior(frame).differing_pixels != 0) continue;
+    if (client_edge(session.display(), session.program.window()) == edge) return true;
+  }
+  return false;
+}
+
+class Desktop : public testing::TestWithParam<const WindowManager*> {};
+
+TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
+  const WindowManager& manager = *GetParam();
+  ProgramSession session({.window_manager = &manager});
+  Display* display = session.display();
+  const Window window = session.program.window();
+
+  ASSERT_NE(frame_of(display, window), window) << manager.name << " did not frame the window";
+  EXPECT_EQ(window_caption(display, window), kCaption);
+  // The icon in the sizes title bars, task bars and window switchers take.
+  const auto icons = icon_sizes(display, window);
+  for (int size : {16, 32, 48}) {
+    EXPECT_NE(std::find(icons.begin(), icons.end(), std::pair{size, size}), icons.end()) << "no " << size << " px icon";
+  }
+
+  EXPECT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
+  // The program puts its client area in place once, early in its start.
+  ClientGeometry expected;
+  EXPECT_TRUE(eventually([&] {
+    expected = expected_client(manager, display, window);
+    const ClientGeometry client = client_geometry(display, window);
+    return client.x == expected.x && client.y == expected.y && client.width == expected.width &&
+           client.height == expected.height;
+  })) << "client area at " << describe(client_geometry(display, window)) << ", expected " << describe(expected);
+  // A frame of the cycle in the client area, pixel for pixel, and a key that acts on it. The
+  // program is caught in its initial run: past the start-up, whose event rounds lose a request.
+  PassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(1)) << "no frame of the cycle in the client area";
+  EXPECT_EQ(session.probe.compare_whole_interior(1).differing_pixels, 0) << describe(session.probe.compare_whole_interior(1));
+  const std::vector<Rgb> edge_before = client_edge(display, window);
+  passes.deliver([&] { session.input.type(' '); }, KeyRelease);
+  // Space in the initial run: one frame forward, then stopped.
+  const int stopped = 2;
+  EXPECT_EQ(passes.next(), stopped) << "Space did not step the cycle";
+  EXPECT_EQ(passes.next(), stopped) << "Space did not stop the cycle";
+
+  // Covered and uncovered: the picture is back, edge and all.
+  cover_and_uncover(display, client_geometry(display, window));
+  EXPECT_TRUE(picture_back(session, passes, stopped, edge_before)) << "after being covered";
+
+  if (manager.minimises) {
+    minimise(display, window);
+    // Off the screen, once any animation of the window manager's has ended.
+    EXPECT_TRUE(eventually([&] {
+      return window_state(display, window) == IconicState &&
+             (manager.keeps_minimised_windows_mapped || !is_viewable(display, window));
+    })) << "not minimised";
+    activate_from_task_bar(display, window);
+    // Back in its place: the server has filled it with its background and told the program.
+    EXPECT_TRUE(eventually([&] {
+      const ClientGeometry client = client_geometry(display, window);
+      return window_state(display, window) == NormalState && is_viewable(display, window) && client.x == expected.x &&
+             client.y == expected.y;
+    })) << "not restored";
+    EXPECT_TRUE(picture_back(session, passes, stopped, edge_before)) << "after being restored";
+  }
+}
+
+enum class ClosePath { kTitleBarButton, kTaskBar, kKeyboardShortcut };
+const char* const kClosePathNames[] = {"TitleBarButton", "TaskBar", "KeyboardShortcut"};
+// For test names that stay the same from run to run.
+void PrintTo(ClosePath path, std::ostream* out) { *out << kClosePathNames[static_cast<int>(path)]; }
+
+class DesktopClosing : public testing::TestWithParam<std::tuple<const WindowManager*, ClosePath>> {};
+
+TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
+  const auto [manager, path] = GetParam();
+  ProgramSession session({.window_manager = manager});
+  Display* display = session.display();
+  const Window window = session.program.window();
+  ASSERT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
+
+  switch (path) {
+    case ClosePath::kTitleBarButton: {
+      const ClientGeometry client = client_geometry(display, window);
+      const WindowManager::CloseButton button = *manager->close_button;
+      const int x = client.x + client.width - button.left, y = client.y - button.up;
+      // As a hand does: onto the button, which lights up once the window manager has seen the
+      // pointer arrive, and only then the click (some managers ignore a press on a button the
+      // pointer has not entered yet).
+      const RgbImage before = grab_screen(display, x - 6, y - 6, 13, 13);
+      session.input.move_to(x, y);
+      if (button.lights_up) {
+        EXPECT_TRUE(eventually([&] { return grab_screen(display, x - 6, y - 6, 13, 13).bytes != before.bytes; }))
+            << "the close button did not light up under the pointer";
+      }
+      session.input.click(Button1);
+      break;
+    }
+    case ClosePath::kTaskBar:
+      close_from_task_bar(display, window);
+      break;
+    case ClosePath::kKeyboardShortcut:
+      session.input.chord(manager->close_keys);
+      break;
+  }
+  session.input.sync();
+  std::string why;
+  EXPECT_TRUE(ends_with_status_zero(session.program, 20s, why)) << why;
+  EXPECT_TRUE(wait_for_window_gone(display, window, 5s)) << "the window stayed";
+}
+
+std::vector<const WindowManager*> every_manager() {
+  std::vector<const WindowManager*> managers;
+  for (const WindowManager& manager : window_managers()) managers.push_back(&manager);
+  return managers;
+}
+
+// A manager that draws no close button has no such path.
+std::vector<std::tuple<const WindowManager*, ClosePath>> every_close_path() {
+  std::vector<std::tuple<const WindowManager*, ClosePath>> paths;
+  for (const WindowManager* manager : every_manager()) {
+    if (manager->close_button) paths.emplace_back(manager, ClosePath::kTitleBarButton);
+    paths.emplace_back(manager, ClosePath::kTaskBar);
+    paths.emplace_back(manager, ClosePath::kKeyboardShortcut);
+  }
+  return paths;
+}
+
+std::string manager_name(const testing::TestParamInfo<const WindowManager*>& info) { return info.param->name; }
+
+std::string close_path_name(const testing::TestParamInfo<std::tuple<const WindowManager*, ClosePath>>& info) {
+  return std::get<0>(info.param)->name + "From" + kClosePathNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, Desktop, testing::ValuesIn(every_manager()), manager_name);
+INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, DesktopClosing, testing::ValuesIn(every_close_path()), close_path_name);
+
+}  // namespace
+
+// For test names that stay the same from run to run.
+void PrintTo(const WindowManager* manager, std::ostream* out) { *out << manager->name; }
