@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-DibPicture::DibPicture(const PixelBuffer& pixels) : bits_(pixels.data), height_(pixels.height) {
+DibPicture::DibPicture(const PixelBuffer& pixels) : bits_(pixels.data), width_(pixels.width), height_(pixels.height) {
   // The decoded pixels are blue, green, red and an unused byte, which is a 32-bit bitmap's
   // own layout. A bitmap's rows follow one another every width pixels, so the pitch sets the
   // width, and only the picture's own columns are ever drawn.
@@ -18,8 +18,11 @@ DibPicture::DibPicture(const PixelBuffer& pixels) : bits_(pixels.data), height_(
   header.biCompression = BI_RGB;
 }
 
-bool DibPicture::draw(HDC device, int width, int height) const {
-  const int lines = SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+bool DibPicture::draw(HDC device) const {
+  // Whole rows, top to bottom: the source position of this call counts from the bottom row up,
+  // even for a bitmap stored top row first, so a part of fewer rows would be taken from the
+  // bottom of the picture. Drawing it whole leaves the cutting to the clipping.
+  const int lines = SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0, 0, 0,
                                       static_cast<UINT>(height_), bits_, &info_, DIB_RGB_COLORS);
   if (lines != 0) return true;
   // Nothing drawn is a fault only where there was somewhere to draw.

@@ -14,13 +14,15 @@ class DibPicture : public Picture {
  public:
   explicit DibPicture(const PixelBuffer& pixels);
 
-  // Draws the picture's top-left width x height pixels at (0, 0) of the device, one picture
-  // pixel per device pixel. False if GDI drew nothing where it had somewhere to draw.
-  bool draw(HDC device, int width, int height) const;
+  // Draws the whole picture with its top-left pixel at (0, 0) of the device, one picture pixel
+  // per device pixel; the device's clipping cuts off what lies outside. False if GDI drew
+  // nothing where it had somewhere to draw.
+  bool draw(HDC device) const;
 
  private:
   BITMAPINFO info_{};
   const void* bits_;
+  int width_;
   int height_;
 };
 

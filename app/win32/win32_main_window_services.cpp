@@ -8,19 +8,6 @@
 #include "app/window_layout.h"
 #include "errors/fatal_error.h"
 
-namespace {
-
-// Messages that come from the keyboard or the mouse, which the system queues as the user acts
-// (the characters that TranslateMessage makes of key messages are not among them).
-bool user_input(UINT message) {
-  const bool keys = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
-  const bool mouse = (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-                     (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
-  return keys || mouse;
-}
-
-}  // namespace
-
 void Win32MainWindow::show_picture(const Picture& picture) {
   const auto* dib = dynamic_cast<const DibPicture*>(&picture);
   if (dib == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
@@ -36,17 +23,11 @@ void Win32MainWindow::show_picture(const Picture& picture) {
 
 void Win32MainWindow::process_pending_events() {
   if (form_ == nullptr) throw std::logic_error("events processed before the window has its handlers");
-  // Only input that had arrived when this round began is dispatched: a steady stream of new
-  // input must not keep the animation from its next pass. Input times never lie ahead of the
-  // tick count, so what is left waits exactly one round.
-  const DWORD round_began = GetTickCount();
+  // Until the queue is empty, in the order Windows hands the messages out, and never waiting:
+  // a handler takes microseconds and Windows merges pointer moves, so input cannot arrive
+  // faster than it is dispatched.
   MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    if (user_input(message.message) && static_cast<LONG>(message.time - round_began) > 0) break;
-    // The message just looked at: the first of its kind for its window.
-    if (!PeekMessageW(&message, message.hwnd, message.message, message.message, PM_REMOVE)) continue;
-    dispatch(message);
-  }
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) dispatch(message);
 }
 
 void Win32MainWindow::dispatch(const MSG& message) {
@@ -128,7 +109,7 @@ void Win32MainWindow::paint_picture_area() {
   // The interior shows the picture at its natural size from its top-left pixel, clipped by
   // Windows to the interior and to the window's client area; before the first picture, the
   // desktop's colour for a control's face.
-  const bool drawn = shown_ != nullptr ? shown_->draw(device, kInteriorWidth, kInteriorHeight)
+  const bool drawn = shown_ != nullptr ? shown_->draw(device)
                                        : FillRect(device, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE)) != 0;
   EndPaint(picture1_, &paint);
   if (!drawn) throw FatalError("cannot show the picture (Windows error " + std::to_string(GetLastError()) + ")");
