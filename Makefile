@@ -28,9 +28,10 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:
-	$(DEPS) run bench
-	$(MAKE) configure
+	$(DEPS) run bench windows
+	$(MAKE) configure CONFIGURE_FLAGS="-DVEMBA_WINDOWS=ON -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))"
 	cmake --build $(BUILD) -j $(JOBS) --target run-benchmarks
 
 frames:

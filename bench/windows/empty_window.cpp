@@ -1,5 +1,6 @@
 // The floor of the Windows benchmarks: a window of the program's size, frame and caption with
-// an empty child in its sunken edge, shown and kept responsive, with nothing in it.
+// an empty child in its sunken edge, shown and kept responsive, with nothing in it but one
+// colour, which tells the benchmark that it is on screen.
 #include <windows.h>
 
 #include <string>
@@ -24,6 +25,10 @@ int main() {
   type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   type.lpszClassName = L"EmptyWindow";
   RegisterClassExW(&type);
+  WNDCLASSEXW area_type = type;
+  area_type.hbrBackground = CreateSolidBrush(RGB(20, 200, 40));
+  area_type.lpszClassName = L"EmptyArea";
+  RegisterClassExW(&area_type);
 
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT outer{kClientLeft, kClientTop, kClientLeft + kClientWidth, kClientTop + kClientHeight};
@@ -31,7 +36,7 @@ int main() {
   const std::wstring caption(kCaption, kCaption + sizeof kCaption - 1);
   const HWND main = CreateWindowExW(0, L"EmptyWindow", caption.c_str(), style, outer.left, outer.top,
                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
-  const HWND area = CreateWindowExW(WS_EX_CLIENTEDGE, L"EmptyWindow", L"", WS_CHILD | WS_VISIBLE, 0, 0,
+  const HWND area = CreateWindowExW(WS_EX_CLIENTEDGE, L"EmptyArea", L"", WS_CHILD | WS_VISIBLE, 0, 0,
                                     kPictureAreaWidth, kPictureAreaHeight, main, nullptr, instance, nullptr);
   ShowWindow(main, SW_SHOWNORMAL);
   SetFocus(area);
