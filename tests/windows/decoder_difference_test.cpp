@@ -51,8 +51,9 @@ TEST(WindowsDecoder, StaysCloseToLibjpegTurbo) {
                               scratch.path.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  long long differing = 0, beyond_three = 0, channels = 0;
+  long long differing = 0, beyond_three = 0, channels = 0, differing_pixels = 0;
   int most = 0;
+  int most_by_channel[3] = {0, 0, 0};  // blue, green, red
   double total = 0;
   for (int K = 1; K <= 24; ++K) {
     const std::string name = "Image" + std::to_string(K);
@@ -65,6 +66,10 @@ TEST(WindowsDecoder, StaysCloseToLibjpegTurbo) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
       if (i % 4 == 3) continue;  // the unused byte
       const int difference = std::abs(windows[i] - linux_[i]);
+      if (i % 4 == 0) {
+        differing_pixels += windows[i] != linux_[i] || windows[i + 1] != linux_[i + 1] || windows[i + 2] != linux_[i + 2];
+      }
+      most_by_channel[i % 4] = std::max(most_by_channel[i % 4], difference);
       most = std::max(most, difference);
       differing += difference != 0;
       frame_beyond_three += difference > 3;
@@ -80,7 +85,10 @@ TEST(WindowsDecoder, StaysCloseToLibjpegTurbo) {
   std::cout << std::fixed << std::setprecision(4) << "WIC against libjpeg-turbo over the 24 frames: " << differing << " of "
             << channels << " channel values differ (" << 100.0 * differing / channels << " %), " << beyond_three
             << " by more than 3 (" << 100.0 * beyond_three / channels << " %), by at most " << most
-            << "; mean difference " << total / channels << std::endl;
+            << " (blue " << most_by_channel[0] << ", green " << most_by_channel[1] << ", red " << most_by_channel[2]
+            << "); " << differing_pixels << " of " << channels / 3 << " pixels differ; mean difference "
+            << total / channels << std::endl;
   RecordProperty("differing_channel_values", std::to_string(differing));
   RecordProperty("largest_difference", std::to_string(most));
+  RecordProperty("differing_pixels", std::to_string(differing_pixels));
 }

@@ -49,7 +49,13 @@ case "$action" in
     # With no window manager on the tests' X servers, Wine draws the frame and the title bar
     # itself, as Windows does.
     "$here/wine-run.sh" "$record" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-    for _ in $(seq 400); do desktop_running && break; sleep 0.05; done
+    for _ in $(seq 200); do desktop_running && break; sleep 0.05; done
+    # Making the prefix does not always leave its desktop process running (seen on a busy
+    # machine): then it is started here, detached like the X server.
+    if ! desktop_running; then
+      DISPLAY=$desktop setsid "$here/wine-run.sh" "$record" explorer.exe /desktop </dev/null >>"$log" 2>&1 &
+      for _ in $(seq 1200); do desktop_running && break; sleep 0.05; done
+    fi
     desktop_running || { cat "$log" >&2; echo "wine-prefix: the desktop process did not start" >&2; exit 1; }
     echo "Wine prefix $prefix made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
     ;;
