@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/window/harness/image_puts.h"
 #include "tests/window/harness/program_under_test.h"
+#include "tests/window/harness/window_layout.h"
 #include "tests/window/harness/x_windows.h"
 #include "tests/window/harness/xtest_input.h"
 
@@ -62,7 +64,7 @@ WineProgram::WineProgram(XvfbSession& server, const std::string& caption, Start 
   }
   window_ = *window;
   give_focus(display, window_);
-  set_wine_clock(display);
+  set_wine_clock(display, server.display_name());
 }
 
 // Wine times the program's input by the X server's clock, set off by the difference between the
@@ -70,13 +72,26 @@ WineProgram::WineProgram(XvfbSession& server, const std::string& caption, Start 
 // that first reaches the program while the test holds it is handled late, which would put all
 // later input out by that delay: clicks a second apart, fetched together, would seem to come
 // within a double-click's time. So the program is given a first key at once, while it runs
-// freely: Shift alone, which types nothing.
-void WineProgram::set_wine_clock(Display* display) {
+// freely: Shift alone, which types nothing. The program handles its queue at the end of every
+// pause, between two passes: once two passes have been drawn since the key reached the server,
+// the end of a pause has come after it, however slowly the machine runs the program.
+void WineProgram::set_wine_clock(Display* display, const std::string& display_name) {
+  ImagePuts puts(display, display_name, window_);
   XTestInput input(display);
   input.tap(XK_Shift_L);
   input.sync();
-  // The program handles its queue at the end of every pause, a few tens of milliseconds apart.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  puts.since_last_look();
+  const auto deadline = std::chrono::steady_clock::now() + kWindowTimeout;
+  int passes = 0;
+  while (passes < 2) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the program drew no passes after its first key");
+    if (process_->has_exited()) throw std::runtime_error("the program ended before its first key was handled");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A pass draws the whole picture area in one put.
+    for (const ImagePuts::Put& put : puts.since_last_look()) {
+      if (put.width == window_layout::kVisibleFrameColumns && put.height == window_layout::kVisibleFrameRows) ++passes;
+    }
+  }
 }
 
 void WineProgram::hold_at_first_window_of_the_program(Display* display) {

@@ -44,7 +44,7 @@ class WineProgram {
 
  private:
   void hold_at_first_window_of_the_program(Display* display);
-  void set_wine_clock(Display* display);
+  void set_wine_clock(Display* display, const std::string& display_name);
 
   std::unique_ptr<ChildProcess> process_;
   Window window_ = None;
