@@ -1,14 +1,17 @@
-# The two commands a fresh Debian machine needs: `make run` and `make test`.
-# Both install what is missing first (only what their purpose needs), then build with CMake in
-# build/.
+# The commands a fresh Debian machine needs: `make run` and `make test`, and the Windows program's
+# `make windows` and `make package-windows`.
+# Each installs what is missing first (only what its purpose needs), then builds with CMake: the
+# Linux program in build/, the Windows program in build-windows/.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS  ?= $(shell nproc)
 DEPS  := ./scripts/install-deps.sh
+TOOLCHAIN := cmake/mingw-w64-x86_64.cmake
 
-.PHONY: configure run test bench frames package clean
+.PHONY: configure run test bench frames package windows package-windows clean
 
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS)
 
 run:
 	$(DEPS) run
@@ -16,16 +19,19 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target vemba-kidney
 	$(BUILD)/app/vemba-kidney
 
-# Every test, the sanitized ones and the real-window ones included, in one ctest run.
+# Every test, the sanitized ones and the real-window ones included, in one ctest run; with them
+# the Windows program's, cross-built beside (in the same build-windows/ as `make windows`) and
+# run under Wine.
 test:
-	$(DEPS) run test
-	$(MAKE) configure
+	$(DEPS) run test windows
+	$(MAKE) configure CONFIGURE_FLAGS="-DVEMBA_WINDOWS=ON -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))"
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:
-	$(DEPS) run bench
-	$(MAKE) configure
+	$(DEPS) run bench windows
+	$(MAKE) configure CONFIGURE_FLAGS="-DVEMBA_WINDOWS=ON -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))"
 	cmake --build $(BUILD) -j $(JOBS) --target run-benchmarks
 
 frames:
@@ -39,5 +45,15 @@ package:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
+# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it.
+windows:
+	$(DEPS) windows
+	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vemba-kidney
+
+# Its installer (per user, no administrator rights) and a zip of the executable alone.
+package-windows: windows
+	cd $(WINDOWS_BUILD) && cpack
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

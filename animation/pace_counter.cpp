@@ -1,11 +1,11 @@
 #include "animation/pace_counter.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "animation/thread_run_time.h"
 
 namespace {
 
@@ -24,16 +24,11 @@ namespace {
 
 // One trial: counts run and timed both by the steady clock and by the time this thread ran.
 PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts) {
-  const auto thread_now = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-  };
-  const double ran_from = thread_now();
+  const double ran_from = thread_run_time_ns();
   const auto start = std::chrono::steady_clock::now();
   counter.count(counts);
   const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double ran = thread_now() - ran_from;
+  const double ran = thread_run_time_ns() - ran_from;
   return {std::max(took.count(), 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
 

@@ -7,8 +7,17 @@
 # vemba_test(<name> SOURCES ... [LINK ...] [LABEL <label>] [SANITIZED])
 #   A GoogleTest program whose tests ctest discovers; with SANITIZED also <name>_sanitized,
 #   whose tests are named "sanitized.<test>" (ctest -R '^sanitized\.' runs just those).
+#   In a cross build the program is only built, and listed in the global property
+#   VEMBA_CROSS_TESTS for whoever runs it on its platform.
 
-option(VEMBA_SANITIZED_TESTS "Also build and run the display-free tests under ASan and UBSan" ON)
+# A cross build (the Windows program) has neither sanitizer runtime, nor a way to run its tests
+# to list them: its tests are run under Wine by the Linux build (tests/windows), whole.
+if(CMAKE_CROSSCOMPILING)
+  set(sanitized_by_default OFF)
+else()
+  set(sanitized_by_default ON)
+endif()
+option(VEMBA_SANITIZED_TESTS "Also build and run the display-free tests under ASan and UBSan" ${sanitized_by_default})
 
 # Any report ends the run with a failure instead of printing and going on. AddressSanitizer
 # checks every access itself, so the checked copies of _FORTIFY_SOURCE would only stand in its way.
@@ -79,7 +88,9 @@ function(vemba_test name)
       _vemba_sanitize(${target})
       set(prefix "sanitized.")
     endif()
-    if(arg_LABEL)
+    if(CMAKE_CROSSCOMPILING)
+      set_property(GLOBAL APPEND PROPERTY VEMBA_CROSS_TESTS ${target})
+    elseif(arg_LABEL)
       gtest_discover_tests(${target} TEST_PREFIX "${prefix}" PROPERTIES LABELS ${arg_LABEL})
     else()
       gtest_discover_tests(${target} TEST_PREFIX "${prefix}")

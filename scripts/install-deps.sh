@@ -18,7 +18,8 @@ declare -A needs=(
   [render]="povray imagemagick"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev"
-  [windows]=""
+  [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest
+             wine wine64 fonts-wine nsis xvfb xauth libxtst-dev libturbojpeg0-dev"
 )
 
 purposes=("$@")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -29,3 +31,22 @@ TEST(Calibration, TakesTheFastestUndisturbedTrialOrElseTheFastestRunTime) {
 }
 
 }  // namespace
+
+// Calibrated on this machine, a count takes about the time asked for. The count is timed as the
+// fastest of a few runs, since being set aside by other work only ever slows a run; the window
+// is wide (a factor of twenty either way), so that only a measure that cannot work on this
+// platform lands outside it, never a busy machine.
+TEST(Calibration, ACalibratedCountTakesAboutTheTimeAskedFor) {
+  constexpr std::chrono::nanoseconds asked{2000};
+  const PaceCounter counter = PaceCounter::calibrated(asked);
+  constexpr std::int64_t counts = 2000;
+  double fastest_ns = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    counter.count(counts);
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    fastest_ns = std::min(fastest_ns, took.count() / counts);
+  }
+  EXPECT_GT(fastest_ns, static_cast<double>(asked.count()) / 20);
+  EXPECT_LT(fastest_ns, static_cast<double>(asked.count()) * 20);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+
+#include "app/main_window.h"
+#include "app/win32/dib_picture.h"
+#include "app/win32/message_translator.h"
+
+// The main window on Windows: a top-level window with a fixed frame, and Picture1, a child
+// window with the sunken client edge that covers its client area.
+class Win32MainWindow final : public MainWindow {
+ public:
+  Win32MainWindow();
+  Win32MainWindow(const Win32MainWindow&) = delete;
+  Win32MainWindow& operator=(const Win32MainWindow&) = delete;
+
+  PictureMaker& picture_maker() override { return picture_maker_; }
+  void deliver_events_to(VembaKidney& form) override { form_ = &form; }
+  void show_and_wait_for_activation() override;
+
+  void show_picture(const Picture& picture) override;
+  void process_pending_events() override;
+  void clear_window() override;
+  [[noreturn]] void end_program() override;
+
+ private:
+  static LRESULT CALLBACK main_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK picture_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT on_main_message(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT on_picture_message(UINT message, WPARAM wparam, LPARAM lparam);
+  void paint_picture_area();
+  void dispatch(const MSG& message);
+  void rethrow_fault();
+
+  HWND main_ = nullptr;
+  HWND picture1_ = nullptr;
+  const DibPicture* shown_ = nullptr;
+  MessageTranslator translator_;
+  DibPictureMaker picture_maker_;
+  VembaKidney* form_ = nullptr;
+  bool activated_ = false;
+  // A fault inside a window procedure, held until the message's dispatch has returned: an
+  // exception must not unwind through Windows' own code that called the procedure.
+  std::exception_ptr fault_;
+};

@@ -1,0 +1,61 @@
+// The keys, typed into the Windows program's window under Wine: each moves the cycle as the pass
+// rules say, the same steps as for the Linux program (WineCycleScript). Frames are the frame
+// index (Image l+1).
+// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include "tests/windows/harness/wine_cycle_script.h"
+
+namespace {
+
+// The first pass shows frame 1 and starts the initial run.
+constexpr int kFirstPass = 1;
+
+TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
+  WindowsSession session;
+  WinePassStepper passes(session);
+  WineCycleScript script(session, passes, kFirstPass);
+  script.run({
+      {type(" "), {2}, true, "Space in the initial run: one frame forward, then stopped"},
+      {type("*"), {3}, false, "asterisk while stopped: one frame forward"},
+      {type("/"), {2}, false, "slash while stopped: one frame back"},
+      {type("."), {3}, false, "full stop acts as asterisk"},
+      {type("/"), {2}, false, "slash"},
+      {type("/"), {1}, false, "slash"},
+      {type("/"), {0}, true, "slash, down to frame 0"},
+      {type("/"), {23}, true, "slash while stopped at 0 shows 23"},
+      {tap({XK_a, XK_1, XK_equal, XK_Return, XK_BackSpace, XK_Tab, XK_Left, XK_F5}), {}, true,
+       "letters, digits, =, Enter, Backspace, Tab, arrows and function keys change nothing"},
+  });
+}
+
+TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
+  WindowsSession session;
+  WinePassStepper passes(session);
+  WineCycleScript script(session, passes, kFirstPass);
+  script.run({
+      {type("-"), {23, 22, 21}, false, "minus: two frames back (past 0), then one per pass"},
+      {type("+"), {23, 0, 1}, false, "plus while running backward: two forward, then one per pass (past 23)"},
+      {type("+"), {3, 4}, false, "plus while running forward: two forward again"},
+      {type(" "), {}, true, "Space while running: stops on the frame on screen"},
+      {type(" "), {5}, true, "a second Space: one frame forward"},
+      {type("-"), {3, 2}, false, "minus from a stop: two back, then one per pass"},
+      {type("/"), {}, true, "slash while running backward: stops on the frame on screen"},
+  });
+}
+
+TEST(Keyboard, CommaActsAsPlusAndOfTwoKeysInOnePauseOnlyTheLastActs) {
+  WindowsSession session;
+  WinePassStepper passes(session);
+  WineCycleScript script(session, passes, kFirstPass);
+  script.run({
+      {type(","), {3, 4}, false, "comma acts as plus"},
+      {type("."), {}, true, "full stop while running: stops on the frame on screen"},
+      {type("-*"), {5}, true, "minus then asterisk before one pass: only the asterisk acts"},
+      {type("+/"), {4}, true, "plus then slash before one pass: only the slash acts"},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The mouse in the Windows program's window under Wine: the pointer's place sets the pace, a
+// click switches manual mode (moves down step forward, moves up step back), and a drag that
+// leaves the window is still followed (the picture area holds the pointer from the press).
+// Frames are the frame index (Image l+1).
+// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/window/harness/window_layout.h"
+#include "tests/windows/harness/wine_cycle_script.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace window_layout;
+
+constexpr int kFirstPass = 1;
+
+// A pace the pointer sets is judged by the processor time of a pass: a count of 1 us makes the
+// slowest visible place (about 12,800 counts) some 13 ms a pass, against a millisecond or two for
+// the rest of a pass under Wine, and the start pace (a million counts) a second.
+constexpr WindowsProgramOptions kPaceOptions{.count_duration = std::chrono::nanoseconds(1000)};
+
+// Processor time a pass takes once the pace set just before has taken over: a new pace acts from
+// the pause after the one under way.
+double settled_pass_seconds(WinePassStepper& passes) {
+  passes.next();
+  return passes.cpu_seconds_per_pass(4);
+}
+
+TEST(Mouse, PointerAtTheTopLeftRunsTheCycleFasterThanAtTheBottomRight) {
+  WindowsSession session(kPaceOptions);
+  WinePassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
+  session.point_at_interior(kVisibleFrameColumns - 1, kVisibleFrameRows - 1);
+  const double slow = settled_pass_seconds(passes);
+  session.point_at_interior(0, 0);
+  const double fast = settled_pass_seconds(passes);
+  EXPECT_GT(slow, 4 * fast) << "seconds of processor time a pass: bottom right " << slow << ", top left " << fast;
+}
+
+TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
+  WindowsSession session(kPaceOptions);
+  WinePassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
+  session.point_at_interior(1000, 720);  // a slow place: about 12,400 counts a pause
+  const double inside = settled_pass_seconds(passes);
+  // Pressed inside, then straight out past the left edge: X is negative, so is the pace
+  // product, and a pause makes no count at all. Were the move outside lost, the pace would stay.
+  session.input.press(Button1);
+  session.input.move_to(0, interior_screen_y(720));
+  const double dragged_out = settled_pass_seconds(passes);
+  session.input.release(Button1);
+  EXPECT_GT(inside, 4 * dragged_out) << "seconds of processor time a pass: inside " << inside << ", dragged out "
+                                     << dragged_out;
+}
+
+TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
+  WindowsSession session(kPaceOptions);
+  WinePassStepper passes(session);
+  ASSERT_TRUE(passes.run_until_shown(kFirstPass));
+  const int slow_y = interior_screen_y(720);
+  session.input.move_to(interior_screen_x(1000), slow_y);
+  session.input.press(Button1);
+  session.input.move_to(0, slow_y);
+  session.input.move_to(interior_screen_x(1000), slow_y);
+  session.input.move_to(0, slow_y);
+  const double out_left = settled_pass_seconds(passes);
+  // Beyond the right edge: X and Y both positive and large, a slower pace than anywhere inside.
+  session.input.move_to(XvfbSession::kScreenWidth - 10, slow_y);
+  const double out_right = settled_pass_seconds(passes);
+  session.input.release(Button1);
+  EXPECT_GT(out_right, 4 * out_left) << "seconds of processor time a pass: beyond the right edge " << out_right
+                                     << ", out to the left " << out_left;
+}
+
+TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
+  WindowsSession session;
+  WinePassStepper passes(session);
+  WineCycleScript script(session, passes, kFirstPass);
+  const auto first_click = std::chrono::steady_clock::now();
+  script.run({
+      {[](XTestInput& input) {
+         move_to_interior(500, 300)(input);
+         input.click(Button1);
+         move_to_interior(500, 301)(input);
+       },
+       {2}, true, "click, then a first move: one frame forward (Y >= the unset last Y), then stopped"},
+      {move_to_interior(500, 340), {3}, true, "pointer down: one frame forward"},
+      {move_to_interior(500, 320), {2}, true, "pointer up: one frame back"},
+      {move_to_interior(500, 310), {1}, true, "pointer up: one frame back"},
+      {move_to_interior(540, 310), {2}, true, "pointer sideways: Y unchanged counts as forward"},
+      {move_to_interior(540, 390), {3}, true, "pointer down a long way: still one frame"},
+  });
+  // Far enough apart that the two clicks are no double-click by Windows' own time: the server
+  // stamps each press when it takes it, and the first was taken before this wait began.
+  std::this_thread::sleep_until(first_click + 1500ms);
+  script.run({
+      {left_click(), {4, 5}, false, "second click: manual mode off, the initial run goes on from where it was"},
+  });
+}
+
+}  // namespace
