@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/harness/input_flood.h"
-#include "tests/window/harness/pass_stepper.h"
-#include "tests/window/harness/program_session.h"
+#include "tests/window/harness/harness_under_test.h"
 
 namespace {
 
@@ -13,8 +12,8 @@ using namespace std::chrono_literals;
 
 TEST(Flood, ThousandsOfMovesAndKeysInOnePauseActAsTheLastOfEachInOnePass) {
   // A count of 0.5 us: the start pace is half a second, the slowest visible place about 6.4 ms.
-  ProgramSession session({.count_duration = std::chrono::nanoseconds(500)});
-  PassStepper passes(session);
+  Session session({.count_duration = std::chrono::nanoseconds(500)});
+  Passes passes(session);
   ASSERT_TRUE(passes.run_until_shown(1));
   // Held at the start of a pause: the whole flood waits in the queue for its end.
   const FloodFigures flood = play_input_flood(session.input, 6000, 3);
@@ -35,7 +34,7 @@ TEST(Flood, ThousandsOfMovesAndKeysInOnePauseActAsTheLastOfEachInOnePass) {
   passes.round_trips().release();
   session.input.type_escape();
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, 10s, why)) << why;
+  EXPECT_TRUE(ends_with_status_zero(session.program, kEndingTimeout, why)) << why;
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 #include <random>
 
 #include "tests/window/harness/input_storm.h"
-#include "tests/window/harness/pass_stepper.h"
+#include "tests/window/harness/harness_under_test.h"
 #include "tests/window/harness/process_memory.h"
-#include "tests/window/harness/program_session.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr auto kStormTime = 20s;
 // passes (several thousand events a second), so what piles up is memory, not a backlog.
 constexpr int kActionsPerSecond = 400;
 // The program holds its pictures from the start and allocates nothing per frame or per event;
-// a few MiB of slack cover the toolkit's event queue and the X library's buffers.
+// a few MiB of slack cover the toolkit's (or Wine's) event queue and the X library's buffers.
 constexpr long kMostGrowthKib = 8 * 1024;
 
 std::uint32_t storm_seed() {
@@ -31,9 +30,9 @@ std::uint32_t storm_seed() {
 }
 
 TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
-  ProgramSession session;
+  Session session;
   {
-    PassStepper passes(session);
+    Passes passes(session);
     ASSERT_TRUE(passes.run_until_shown(1));
   }
   const auto before = anonymous_resident_kib(session.program.pid());
@@ -47,7 +46,7 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   ASSERT_FALSE(session.program.has_exited()) << "the program ended during the storm (seed " << seed << ")";
 
   // Held between two passes once the storm is handled: the program still draws its frames.
-  PassStepper passes(session);
+  Passes passes(session);
   passes.next();
   EXPECT_TRUE(passes.next().has_value()) << "no frame on screen after the storm (seed " << seed << ")";
   const auto after = anonymous_resident_kib(session.program.pid());
@@ -61,7 +60,7 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   passes.round_trips().release();
   session.input.type_escape();
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, 15s, why)) << why << " (seed " << seed << ")";
+  EXPECT_TRUE(ends_with_status_zero(session.program, kEndingTimeout, why)) << why << " (seed " << seed << ")";
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 
 #include <X11/keysym.h>
 
-#include "tests/window/harness/cycle_script.h"
-#include "tests/window/harness/program_session.h"
+#include "tests/window/harness/harness_under_test.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ namespace {
 constexpr int kFirstPass = 1;
 
 TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
-  ProgramSession session;
-  PassStepper passes(session);
-  CycleScript script(session, passes, kFirstPass);
+  Session session;
+  Passes passes(session);
+  Script script(session, passes, kFirstPass);
   script.run({
       {type(" "), {2}, true, "Space in the initial run: one frame forward, then stopped"},
       {type("*"), {3}, false, "asterisk while stopped: one frame forward"},
@@ -32,9 +31,9 @@ TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
 }
 
 TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
-  ProgramSession session;
-  PassStepper passes(session);
-  CycleScript script(session, passes, kFirstPass);
+  Session session;
+  Passes passes(session);
+  Script script(session, passes, kFirstPass);
   script.run({
       {type("-"), {23, 22, 21}, false, "minus: two frames back (past 0), then one per pass"},
       {type("+"), {23, 0, 1}, false, "plus while running backward: two forward, then one per pass (past 23)"},
@@ -47,9 +46,9 @@ TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
 }
 
 TEST(Keyboard, CommaActsAsPlusAndOfTwoKeysInOnePauseOnlyTheLastActs) {
-  ProgramSession session;
-  PassStepper passes(session);
-  CycleScript script(session, passes, kFirstPass);
+  Session session;
+  Passes passes(session);
+  Script script(session, passes, kFirstPass);
   script.run({
       {type(","), {3, 4}, false, "comma acts as plus"},
       {type("."), {}, true, "full stop while running: stops on the frame on screen"},

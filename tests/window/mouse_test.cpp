@@ -6,9 +6,7 @@
 
 #include <thread>
 
-#include "tests/window/harness/cycle_script.h"
-#include "tests/window/harness/pass_stepper.h"
-#include "tests/window/harness/program_session.h"
+#include "tests/window/harness/harness_under_test.h"
 
 namespace {
 
@@ -20,18 +18,18 @@ constexpr int kFirstPass = 1;
 // A pace the pointer sets is judged by the processor time of a pass: a count of 1 us makes the
 // slowest visible place (about 12,800 counts) some 13 ms a pass against well under 1 ms for the
 // rest of a pass, and the start pace (a million counts) a second.
-constexpr ProgramOptions kPaceOptions{.count_duration = std::chrono::nanoseconds(1000)};
+constexpr SessionOptions kPaceOptions{.count_duration = std::chrono::nanoseconds(1000)};
 
 // Processor time a pass takes once the pace set just before has taken over: a new pace acts from
 // the pause after the one under way.
-double settled_pass_seconds(PassStepper& passes) {
+double settled_pass_seconds(Passes& passes) {
   passes.next();
   return passes.cpu_seconds_per_pass(4);
 }
 
 TEST(Mouse, PointerAtTheTopLeftRunsTheCycleFasterThanAtTheBottomRight) {
-  ProgramSession session(kPaceOptions);
-  PassStepper passes(session);
+  Session session(kPaceOptions);
+  Passes passes(session);
   ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   // The bottom-right visible pixel: about 12,772 counts a pause; the top-left one: a single count.
   session.point_at_interior(kVisibleFrameColumns - 1, kVisibleFrameRows - 1);
@@ -42,8 +40,8 @@ TEST(Mouse, PointerAtTheTopLeftRunsTheCycleFasterThanAtTheBottomRight) {
 }
 
 TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
-  ProgramSession session(kPaceOptions);
-  PassStepper passes(session);
+  Session session(kPaceOptions);
+  Passes passes(session);
   ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   session.point_at_interior(1000, 720);  // a slow place: about 12,400 counts a pause
   const double inside = settled_pass_seconds(passes);
@@ -58,8 +56,8 @@ TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
 }
 
 TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
-  ProgramSession session(kPaceOptions);
-  PassStepper passes(session);
+  Session session(kPaceOptions);
+  Passes passes(session);
   ASSERT_TRUE(passes.run_until_shown(kFirstPass));
   const int slow_y = interior_screen_y(720);
   session.input.move_to(interior_screen_x(1000), slow_y);
@@ -79,9 +77,9 @@ TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
 }
 
 TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
-  ProgramSession session;
-  PassStepper passes(session);
-  CycleScript script(session, passes, kFirstPass);
+  Session session;
+  Passes passes(session);
+  Script script(session, passes, kFirstPass);
   const auto first_click = std::chrono::steady_clock::now();
   script.run({
       {[](XTestInput& input) {

@@ -5,16 +5,15 @@
 
 #include <thread>
 
-#include "tests/window/harness/pass_stepper.h"
-#include "tests/window/harness/program_session.h"
+#include "tests/window/harness/harness_under_test.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 TEST(SlowClicks, TwoClicksFetchedTogetherSwitchManualModeOnAndOffAndDoNotQuit) {
-  ProgramSession session;
-  PassStepper passes(session);
+  Session session;
+  Passes passes(session);
   ASSERT_TRUE(passes.run_until_shown(1));
   // Held at the start of a pause: both clicks wait in the queue until the program fetches them
   // together at its end. The server stamps each press when it takes it; the first is taken before
@@ -34,7 +33,7 @@ TEST(SlowClicks, TwoClicksFetchedTogetherSwitchManualModeOnAndOffAndDoNotQuit) {
   passes.round_trips().release();
   session.input.type_escape();
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, 10s, why)) << why;
+  EXPECT_TRUE(ends_with_status_zero(session.program, kEndingTimeout, why)) << why;
 }
 
 }  // namespace
