@@ -4,25 +4,16 @@
 #   wine-prefix.sh create RECORD   makes the prefix and writes its path into the file RECORD
 #   wine-prefix.sh remove RECORD   ends its Wine processes and X server, and removes it
 #
-# The prefix's Wine processes stay up for the whole run (a persistent wineserver), so that a test
-# does not pay for starting them. Among them is the desktop process (explorer.exe /desktop), which
-# serves every program of the prefix: it gets an X server of its own for the run, since each test
-# ends its own X server when it ends, and the desktop process would end with it.
+# The prefix's wineserver stays up for the whole run (persistent), so that a test does not pay
+# for starting it. Making the prefix starts Wine's desktop process (explorer.exe /desktop), which
+# wants an X server: it gets one of its own, since each test ends its own X server when it ends.
+# That desktop process ends by itself a moment after the prefix is made, once no program uses it;
+# each real-window test starts the desktop process of its own X server (WindowsSession).
 set -euo pipefail
 action=$1
 record=$2
 here=$(cd "$(dirname "$0")" && pwd)
 pattern="${TMPDIR:-/tmp}/vemba-wine."
-
-# Waits until the desktop process of this prefix runs.
-desktop_running() {
-  local process
-  for process in /proc/[0-9]*; do
-    { tr '\0' ' ' <"$process/cmdline" | grep -q 'explorer.exe /desktop'; } 2>/dev/null || continue
-    { tr '\0' '\n' <"$process/environ" | grep -qx "WINEPREFIX=$prefix"; } 2>/dev/null && return 0
-  done
-  return 1
-}
 
 case "$action" in
   create)
@@ -49,14 +40,6 @@ case "$action" in
     # With no window manager on the tests' X servers, Wine draws the frame and the title bar
     # itself, as Windows does.
     "$here/wine-run.sh" "$record" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-    for _ in $(seq 200); do desktop_running && break; sleep 0.05; done
-    # Making the prefix does not always leave its desktop process running (seen on a busy
-    # machine): then it is started here, detached like the X server.
-    if ! desktop_running; then
-      DISPLAY=$desktop setsid "$here/wine-run.sh" "$record" explorer.exe /desktop </dev/null >>"$log" 2>&1 &
-      for _ in $(seq 1200); do desktop_running && break; sleep 0.05; done
-    fi
-    desktop_running || { cat "$log" >&2; echo "wine-prefix: the desktop process did not start" >&2; exit 1; }
     echo "Wine prefix $prefix made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
     ;;
   remove)
