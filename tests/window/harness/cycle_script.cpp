@@ -3,13 +3,6 @@
 
 #include "tests/window/harness/cycle_script.h"
 
-namespace {
-
-// Passes in a row that must show the same frame for a cycle to count as stopped.
-constexpr int kStoppedPasses = 3;
-
-}  // namespace
-
 std::function<void(XTestInput&)> type(const std::string& characters) {
   return [characters](XTestInput& input) {
     for (char character : characters) input.type(character);
@@ -30,32 +23,4 @@ std::function<void(XTestInput&)> move_to_interior(int column, int row) {
 
 std::function<void(XTestInput&)> left_click() {
   return [](XTestInput& input) { input.click(Button1); };
-}
-
-CycleScript::CycleScript(ProgramSession& session, PassStepper& passes, int first)
-    : session_(session), passes_(passes), shown_(first) {
-  if (!passes_.run_until_shown(first)) ADD_FAILURE() << "frame " << first << " never came on screen";
-}
-
-void CycleScript::run(const std::vector<CycleStep>& steps) {
-  for (const CycleStep& step : steps) {
-    SCOPED_TRACE(step.what);
-    if (step.action) step.action(session_.input);
-    // The server has handed the input to the program before it runs on.
-    session_.input.sync();
-    for (int expected : step.next_frames) {
-      const auto seen = passes_.next();
-      ASSERT_FALSE(passes_.ended()) << "the program ended";
-      ASSERT_TRUE(seen.has_value()) << "no frame on screen after frame " << shown_;
-      ASSERT_EQ(*seen, expected) << "after frame " << shown_;
-      shown_ = *seen;
-    }
-    if (step.then_stopped) {
-      for (int pass = 0; pass < kStoppedPasses; ++pass) {
-        const auto seen = passes_.next();
-        ASSERT_FALSE(passes_.ended()) << "the program ended";
-        ASSERT_EQ(seen, shown_) << "the cycle went on from frame " << shown_;
-      }
-    }
-  }
 }
