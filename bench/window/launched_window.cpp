@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "tests/window/harness/frame_set.h"
-#include "tests/window/harness/window_layout.h"
-#include "tests/window/harness/x_windows.h"
-#include "tests/window/harness/xtest_input.h"
+#include "tests/harness/frame_set.h"
+#include "tests/harness/window_layout.h"
+#include "tests/harness/x_windows.h"
+#include "tests/harness/xtest_input.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "tests/window/harness/child_process.h"
-#include "tests/window/harness/frame_probe.h"
-#include "tests/window/harness/xvfb_session.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/frame_probe.h"
+#include "tests/harness/xvfb_session.h"
 
 // The one X server of a benchmark run, started at first use, and the probe that tells the
 // program's frames apart on it.

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "launched_window.h"
-#include "tests/window/harness/frame_set.h"
-#include "tests/window/harness/frame_watch.h"
-#include "tests/window/harness/process_memory.h"
-#include "tests/window/harness/window_layout.h"
-#include "tests/window/harness/xtest_input.h"
+#include "tests/harness/frame_set.h"
+#include "tests/harness/frame_watch.h"
+#include "tests/harness/process_figures.h"
+#include "tests/harness/window_layout.h"
+#include "tests/harness/xtest_input.h"
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include <thread>
 
 #include "launched_window.h"
-#include "tests/window/harness/frame_set.h"
-#include "tests/window/harness/frame_watch.h"
-#include "tests/window/harness/input_flood.h"
-#include "tests/window/harness/input_storm.h"
-#include "tests/window/harness/process_memory.h"
-#include "tests/window/harness/xtest_input.h"
+#include "tests/harness/frame_set.h"
+#include "tests/harness/frame_watch.h"
+#include "tests/harness/input_flood.h"
+#include "tests/harness/input_storm.h"
+#include "tests/harness/process_figures.h"
+#include "tests/harness/window_layout.h"
+#include "tests/harness/x_session.h"
+#include "tests/harness/xtest_input.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void BM_StormSoak(benchmark::State& state) {
     LaunchedWindow program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     XTestInput input(server().display());
+    XHands hands(server(), input);
+    hands.aim_at(None, window_layout::kClientX, window_layout::kClientY);
     if (!watch.wait_for(1, 15s)) {
       state.SkipWithError("the program showed no frame");
       return;
@@ -30,7 +34,7 @@ void BM_StormSoak(benchmark::State& state) {
     const long before = anonymous_resident_kib(program.process->pid()).value_or(0);
     const auto start = Clock::now();
     const StormFigures storm =
-        play_input_storm(input, std::chrono::seconds(state.range(0)), 20261212, static_cast<int>(state.range(1)),
+        play_input_storm(hands, std::chrono::seconds(state.range(0)), 20261212, static_cast<int>(state.range(1)),
                          [&] { return !program.process->has_exited(); });
     const std::chrono::duration<double> stormed = Clock::now() - start;
     const bool survived = !program.process->has_exited();
@@ -43,8 +47,8 @@ void BM_StormSoak(benchmark::State& state) {
     state.counters["escape_status_zero"] = exited_with_status_zero(status) ? 1 : 0;
     state.counters["rss_anon_before_MiB"] = before / 1024.0;
     state.counters["rss_anon_after_MiB"] = after / 1024.0;
-    state.counters["x_events_per_second"] = static_cast<double>(storm.x_events) / stormed.count();
-    state.counters["x_events"] = static_cast<double>(storm.x_events);
+    state.counters["x_events_per_second"] = static_cast<double>(storm.events) / stormed.count();
+    state.counters["x_events"] = static_cast<double>(storm.events);
     close_launched(server(), program);
   }
 }
@@ -59,6 +63,8 @@ void BM_FloodInOnePause(benchmark::State& state) {
     LaunchedWindow program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     XTestInput input(server().display());
+    XHands hands(server(), input);
+    hands.aim_at(None, window_layout::kClientX, window_layout::kClientY);
     // A pass without input first: the length of a start-pace pause on this machine now.
     if (!watch.wait_for(1, 15s) || !watch.wait_for(2, 15s)) {
       state.SkipWithError("the program did not run");
@@ -71,17 +77,17 @@ void BM_FloodInOnePause(benchmark::State& state) {
     }
     const auto flood_began = Clock::now();
     const std::chrono::duration<double> quiet_pass = flood_began - pass_began;
-    const FloodFigures flood = play_input_flood(input, state.range(0), 3);
+    const FloodFigures flood = play_input_flood(hands, state.range(0), 3);
     const std::chrono::duration<double> queueing = Clock::now() - flood_began;
     const auto next = watch.wait_for_change(3, 60s);
     const std::chrono::duration<double> flooded_pass = Clock::now() - flood_began;
     const double handling = flooded_pass.count() - quiet_pass.count();
-    state.counters["x_events"] = static_cast<double>(flood.x_events);
+    state.counters["x_events"] = static_cast<double>(flood.events);
     state.counters["queued_in_s"] = queueing.count();
     state.counters["quiet_pass_s"] = quiet_pass.count();
     state.counters["flooded_pass_s"] = flooded_pass.count();
     state.counters["handling_s"] = handling;
-    state.counters["x_events_per_second_handled"] = handling > 0 ? flood.x_events / handling : 0;
+    state.counters["x_events_per_second_handled"] = handling > 0 ? flood.events / handling : 0;
     // From frame 3 "-" acts alone: two frames back.
     state.counters["in_order"] = next == 1 ? 1 : 0;
     input.type_escape();

@@ -9,20 +9,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "tests/window/harness/child_process.h"
-#include "tests/window/harness/frame_probe.h"
-#include "tests/window/harness/frame_set.h"
-#include "tests/window/harness/frame_watch.h"
-#include "tests/window/harness/process_memory.h"
-#include "tests/window/harness/window_layout.h"
-#include "tests/window/harness/x_windows.h"
-#include "tests/window/harness/xtest_input.h"
-#include "tests/window/harness/xvfb_session.h"
+#include "tests/harness/child_process.h"
+#include "tests/harness/frame_probe.h"
+#include "tests/harness/frame_set.h"
+#include "tests/harness/frame_watch.h"
+#include "tests/harness/process_figures.h"
+#include "tests/harness/window_layout.h"
+#include "tests/harness/x_windows.h"
+#include "tests/harness/xtest_input.h"
+#include "tests/harness/xvfb_session.h"
 
 namespace {
 
@@ -35,20 +36,23 @@ double milliseconds(std::chrono::duration<double> duration) { return duration.co
 // The run's Wine prefix, made at first use and removed when the run ends.
 class WinePrefix {
  public:
-  WinePrefix() : record_(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vemba-wine-bench-" + std::to_string(getpid())) {
-    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' create '" + record_ + "' >/dev/null").c_str()) != 0) {
+  WinePrefix() : listing_(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vemba-wine-bench-" + std::to_string(getpid())) {
+    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' create '" + listing_ + "' 1 >/dev/null").c_str()) != 0) {
       throw std::runtime_error("cannot make a Wine prefix");
     }
+    std::ifstream listed(listing_);
+    std::getline(listed, path_);
   }
   ~WinePrefix() {
-    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' remove '" + record_ + "'").c_str()) != 0) {
-      std::fprintf(stderr, "the Wine prefix in %s was not removed\n", record_.c_str());
+    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' remove '" + listing_ + "'").c_str()) != 0) {
+      std::fprintf(stderr, "the Wine prefix listed in %s was not removed\n", listing_.c_str());
     }
   }
-  const std::string& record() const { return record_; }
+  const std::string& path() const { return path_; }
 
  private:
-  std::string record_;
+  std::string listing_;
+  std::string path_;
 };
 
 const WinePrefix& prefix() {
@@ -79,8 +83,8 @@ Launched launch(const char* program, Seen seen) {
   Launched launched;
   const auto start = Clock::now();
   launched.process = std::make_unique<ChildProcess>(
-      std::vector<std::string>{VEMBA_WINE_RUN, prefix().record(), program},
-      environment_with({"DISPLAY=" + server().display_name()}, {"WAYLAND_DISPLAY"}));
+      std::vector<std::string>{VEMBA_WINE_RUN, program},
+      environment_with({"DISPLAY=" + server().display_name(), "WINEPREFIX=" + prefix().path()}, {"WAYLAND_DISPLAY"}));
   // Looked for every half millisecond, leaving the processor to the start-up being timed.
   while (Clock::now() - start < kTimeout && !launched.process->has_exited()) {
     if (seen()) {

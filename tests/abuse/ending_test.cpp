@@ -1,15 +1,13 @@
 // Every way to end the program (Escape, a double-click, the close button), at three awkward
 // moments: in the middle of the start-up, in a pause, and in manual mode. Each must end it with
-// status 0 at once, without a further frame, and leave neither process nor window behind.
-// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
+// status 0 at once, without a further frame, and leave no window behind.
 #include <gtest/gtest.h>
+
+#include <X11/keysym.h>
 
 #include <thread>
 
-#include "tests/window/harness/first_frame_capture.h"
-#include "tests/window/harness/pass_stepper.h"
-#include "tests/window/harness/program_session.h"
-#include "tests/window/harness/x_windows.h"
+#include "tests/harness/session.h"
 
 namespace {
 
@@ -23,74 +21,58 @@ const char* const kMomentNames[] = {"DuringStartUp", "InAPause", "InManualMode"}
 void PrintTo(Way way, std::ostream* out) { *out << kWayNames[static_cast<int>(way)]; }
 void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cast<int>(moment)]; }
 
-void end_by(Way way, ProgramSession& session) {
+void end_by(Way way, Hands& input) {
   switch (way) {
     case Way::kEscape:
-      session.input.type_escape();
+      input.tap(XK_Escape);
       break;
     case Way::kDoubleClick:
-      session.point_at_interior(300, 300);
-      session.input.double_click();
+      input.point_at_interior(300, 300);
+      input.double_click();
       break;
     case Way::kCloseButton:
-      ASSERT_TRUE(request_close(session.display(), session.program.window())) << "no WM_DELETE_WINDOW";
+      input.request_close();
       break;
   }
-  session.input.sync();
 }
 
 class Ending : public testing::TestWithParam<std::tuple<Way, Moment>> {};
 
-TEST_P(Ending, EndsAtOnceWithStatusZeroAndLeavesNothingBehind) {
+TEST_P(Ending, EndsAtOnceWithStatusZeroAndLeavesNoWindow) {
   const auto [way, moment] = GetParam();
-  ProgramSession session;
-  PassStepper passes(session);
-  // The program is held where the ending input is played; `shown` is the frame on screen then.
-  int shown = -1;
+  Session session;
+  // The program waits where the ending input is played.
   switch (moment) {
-    case Moment::kStartUp: {
-      // Held with Image1 on screen, before the start-up's first event round: the input queued
-      // now reaches that round, while the frame table is still being filled.
-      const auto first = run_to_first_frame(session, passes.round_trips());
-      ASSERT_TRUE(first.has_value() && first->frame == 0) << "Image1 did not come first";
-      shown = 0;
+    case Moment::kStartUp:
+      // With Image1 shown, before the start-up's first event round: the input played now reaches
+      // that round, while the frame table is still being filled.
+      ASSERT_EQ(session.passes.shown(), 0) << "Image1 did not come first";
       break;
-    }
     case Moment::kPause:
-      ASSERT_TRUE(passes.run_until_shown(1));
-      shown = 1;
+      ASSERT_TRUE(session.passes.run_until_shown(1));
       break;
     case Moment::kManualMode: {
-      ASSERT_TRUE(passes.run_until_shown(1));
-      session.point_at_interior(400, 300);
+      ASSERT_TRUE(session.passes.run_until_shown(1));
+      session.input.point_at_interior(400, 300);
       session.input.click(Button1);
       session.input.sync();
       const auto click = std::chrono::steady_clock::now();
-      session.point_at_interior(400, 320);  // one step forward, then stopped
-      session.input.sync();
-      ASSERT_EQ(passes.next(), 2);
-      ASSERT_EQ(passes.next(), 2) << "manual mode did not stop the cycle";
+      session.input.point_at_interior(400, 320);  // one step forward, then stopped
+      ASSERT_EQ(session.passes.next(), 2);
+      ASSERT_EQ(session.passes.next(), 2) << "manual mode did not stop the cycle";
       // Far enough from the click that a double-click is two new presses.
       std::this_thread::sleep_until(click + 1500ms);
-      shown = 2;
       break;
     }
   }
-  ASSERT_NO_FATAL_FAILURE(end_by(way, session));
-  const Window window = session.program.window();
+  end_by(way, session.input);
 
-  // Round trip by round trip until the program ends; a round trip whose answer brought another
-  // frame on screen would show that it went on past the moment. Repaints of the frame shown
-  // (the start-up's first event round may bring one) are no such sign.
-  for (int round_trip = 0; round_trip < 50 && !passes.ended(); ++round_trip) {
-    const auto seen = passes.next();
-    if (passes.ended()) break;
-    ASSERT_EQ(seen, shown) << "the program went on to another frame";
-  }
-  ASSERT_TRUE(passes.ended()) << "the program went on";
+  // The program ends in the event round the input reaches, before it shows another frame.
+  const std::optional<int> after = session.passes.next();
+  ASSERT_FALSE(after.has_value()) << "the program went on to frame " << *after;
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, 10s, why)) << why;
-  EXPECT_TRUE(wait_for_window_gone(session.display(), window, 5s)) << "the window stayed";
+  EXPECT_TRUE(session.ended_with_status_zero(why)) << why;
+  EXPECT_TRUE(session.window_gone()) << "the window stayed";
 }
 
 std::string name_of(const testing::TestParamInfo<std::tuple<Way, Moment>>& info) {

@@ -1,16 +1,17 @@
 // A storm of random input in the real window: the program must keep running, keep its memory,
 // and still end on Escape with status 0. Each run draws a new storm and says which; setting
 // VEMBA_STORM_SEED to that number plays the same storm again.
-// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
+
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <random>
 
-#include "tests/window/harness/input_storm.h"
-#include "tests/window/harness/harness_under_test.h"
-#include "tests/window/harness/process_memory.h"
+#include "tests/harness/input_storm.h"
+#include "tests/harness/process_figures.h"
+#include "tests/harness/session.h"
 
 namespace {
 
@@ -31,36 +32,36 @@ std::uint32_t storm_seed() {
 
 TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   Session session;
-  {
-    Passes passes(session);
-    ASSERT_TRUE(passes.run_until_shown(1));
-  }
-  const auto before = anonymous_resident_kib(session.program.pid());
+  ASSERT_TRUE(session.passes.run_until_shown(1));
+  const pid_t program = session.platform().program().pid();
+  const auto before = anonymous_resident_kib(program);
   ASSERT_TRUE(before.has_value());
 
   const std::uint32_t seed = storm_seed();
   std::cout << "storm seed " << seed << " (VEMBA_STORM_SEED=" << seed << " plays it again)" << std::endl;
   RecordProperty("seed", std::to_string(seed));
-  const StormFigures storm =
-      play_input_storm(session.input, kStormTime, seed, kActionsPerSecond, [&] { return !session.program.has_exited(); });
-  ASSERT_FALSE(session.program.has_exited()) << "the program ended during the storm (seed " << seed << ")";
+  StormFigures storm;
+  // The program runs by itself meanwhile, taking the input in whenever it comes.
+  session.passes.run_freely_while([&] {
+    storm = play_input_storm(session.input, kStormTime, seed, kActionsPerSecond, [&] { return !session.passes.ended(); });
+  });
+  ASSERT_FALSE(session.passes.ended()) << "the program ended during the storm (seed " << seed << ")";
 
-  // Held between two passes once the storm is handled: the program still draws its frames.
-  Passes passes(session);
-  passes.next();
-  EXPECT_TRUE(passes.next().has_value()) << "no frame on screen after the storm (seed " << seed << ")";
-  const auto after = anonymous_resident_kib(session.program.pid());
+  // Once the storm is handled, the program still shows its frames.
+  const auto shown = session.passes.next();
+  EXPECT_TRUE(shown.has_value() && session.screen.frame() == shown) << "no frame on screen after the storm (seed " << seed << ")";
+  const auto after = anonymous_resident_kib(program);
   ASSERT_TRUE(after.has_value());
-  RecordProperty("x_events", std::to_string(storm.x_events));
+  RecordProperty("events", std::to_string(storm.events));
   RecordProperty("rss_anon_before_kib", std::to_string(*before));
   RecordProperty("rss_anon_after_kib", std::to_string(*after));
   EXPECT_LE(*after - *before, kMostGrowthKib) << "anonymous memory before " << *before << " KiB, after " << *after
                                               << " KiB (seed " << seed << ")";
 
-  passes.round_trips().release();
-  session.input.type_escape();
+  session.input.tap(XK_Escape);
+  EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program (seed " << seed << ")";
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, kEndingTimeout, why)) << why << " (seed " << seed << ")";
+  EXPECT_TRUE(session.ended_with_status_zero(why)) << why << " (seed " << seed << ")";
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ TEST(StartUp, ShowsFrameZeroAtOnceThenOneEventRoundPerFurtherEntryThenTheLoop) {
   Session session;
   session.run(2);
 
-  std::vector<std::string> expected{"show 0"};
+  // The loop's hook hears of every frame right after it is shown, frame 0 of the start-up too.
+  std::vector<std::string> expected{"show 0", "shown 0"};
   expected.insert(expected.end(), 23, "events");
   // No event round between the start-up and the first pass.
-  expected.insert(expected.end(), {"show 1", "events", "show 2", "events"});
+  expected.insert(expected.end(), {"show 1", "shown 1", "events", "show 2", "shown 2", "events"});
   EXPECT_EQ(session.window.calls, expected);
 
   EXPECT_EQ(session.form.n, Field::int16(1));

@@ -2,7 +2,6 @@
 // sits where it belongs, has the keyboard focus, shows the cycle and answers a key, comes back
 // after being covered or minimised, and closes with status 0 from the title bar, the task bar
 // and the desktop's keyboard shortcut.
-// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 
 #include <X11/Xutil.h>
@@ -11,9 +10,10 @@
 #include <functional>
 #include <thread>
 
-#include "tests/window/harness/pass_stepper.h"
-#include "tests/window/harness/program_session.h"
-#include "tests/window/harness/x_windows.h"
+#include "tests/harness/session.h"
+#include "tests/harness/window_layout.h"
+#include "tests/harness/x_session.h"
+#include "tests/harness/x_windows.h"
 
 namespace {
 
@@ -95,11 +95,11 @@ std::vector<Rgb> client_edge(Display* display, Window window) {
 // Once the window is back on the screen, the picture area draws itself whole again: the frame
 // it shows, and its edge. The window manager may still be busy with the window for a moment (a
 // second exposure, say), so a few passes are allowed for it.
-bool picture_back(ProgramSession& session, PassStepper& passes, int frame, const std::vector<Rgb>& edge) {
+bool picture_back(Session& session, XSession& x, int frame, const std::vector<Rgb>& edge) {
   for (int pass = 0; pass < 5; ++pass) {
-    if (passes.next() != frame) continue;
-    if (session.probe.compare_whole_interior(frame).differing_pixels != 0) continue;
-    if (client_edge(session.display(), session.program.window()) == edge) return true;
+    if (session.passes.next() != frame) continue;
+    if (session.screen.compare_interior(frame).differing_pixels != 0) continue;
+    if (client_edge(x.display(), x.window()) == edge) return true;
   }
   return false;
 }
@@ -108,9 +108,10 @@ class Desktop : public testing::TestWithParam<const WindowManager*> {};
 
 TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
   const WindowManager& manager = *GetParam();
-  ProgramSession session({.window_manager = &manager});
-  Display* display = session.display();
-  const Window window = session.program.window();
+  Session session({.window_manager = &manager});
+  auto& x = dynamic_cast<XSession&>(session.platform());
+  Display* display = x.display();
+  const Window window = x.window();
 
   ASSERT_NE(frame_of(display, window), window) << manager.name << " did not frame the window";
   EXPECT_EQ(window_caption(display, window), kCaption);
@@ -125,19 +126,21 @@ TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
   const ClientGeometry expected = expected_client(manager, display, window);
   // A frame of the cycle in the client area, pixel for pixel, and a key that acts on it. The
   // program is caught in its initial run: past the start-up, whose event rounds lose a request.
-  PassStepper passes(session);
-  ASSERT_TRUE(passes.run_until_shown(1)) << "no frame of the cycle in the client area";
-  EXPECT_EQ(session.probe.compare_whole_interior(1).differing_pixels, 0) << describe(session.probe.compare_whole_interior(1));
+  ASSERT_TRUE(session.passes.run_until_shown(1)) << "no frame of the cycle in the client area";
+  const InteriorComparison first = session.screen.compare_interior(1);
+  EXPECT_EQ(first.differing_pixels, 0) << describe(first);
   const std::vector<Rgb> edge_before = client_edge(display, window);
-  passes.deliver([&] { session.input.type(' '); }, KeyRelease);
+  // However long the window manager holds the key before it hands it on, the program has it
+  // before it goes on.
+  session.input.type(" ");
   // Space in the initial run: one frame forward, then stopped.
   const int stopped = 2;
-  EXPECT_EQ(passes.next(), stopped) << "Space did not step the cycle";
-  EXPECT_EQ(passes.next(), stopped) << "Space did not stop the cycle";
+  EXPECT_EQ(session.passes.next(), stopped) << "Space did not step the cycle";
+  EXPECT_EQ(session.passes.next(), stopped) << "Space did not stop the cycle";
 
   // Covered and uncovered: the picture is back, edge and all.
   cover_and_uncover(display, client_geometry(display, window));
-  EXPECT_TRUE(picture_back(session, passes, stopped, edge_before)) << "after being covered";
+  EXPECT_TRUE(picture_back(session, x, stopped, edge_before)) << "after being covered";
 
   if (manager.minimises) {
     minimise(display, window);
@@ -153,7 +156,7 @@ TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
       return window_state(display, window) == NormalState && is_viewable(display, window) && client.x == expected.x &&
              client.y == expected.y;
     })) << "not restored";
-    EXPECT_TRUE(picture_back(session, passes, stopped, edge_before)) << "after being restored";
+    EXPECT_TRUE(picture_back(session, x, stopped, edge_before)) << "after being restored";
   }
 }
 
@@ -166,9 +169,10 @@ class DesktopClosing : public testing::TestWithParam<std::tuple<const WindowMana
 
 TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   const auto [manager, path] = GetParam();
-  ProgramSession session({.window_manager = manager});
-  Display* display = session.display();
-  const Window window = session.program.window();
+  Session session({.window_manager = manager});
+  auto& x = dynamic_cast<XSession&>(session.platform());
+  Display* display = x.display();
+  const Window window = x.window();
   ASSERT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
 
   switch (path) {
@@ -177,29 +181,31 @@ TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
       ASSERT_TRUE(comes_into_place(*manager, display, window));
       const ClientGeometry client = client_geometry(display, window);
       const WindowManager::CloseButton button = *manager->close_button;
-      const int x = client.x + client.width - button.left, y = client.y - button.up;
+      const int button_x = client.x + client.width - button.left, button_y = client.y - button.up;
       // As a hand does: onto the button, which lights up once the window manager has seen the
       // pointer arrive, and only then the click (some managers ignore a press on a button the
       // pointer has not entered yet).
-      const RgbImage before = grab_screen(display, x - 6, y - 6, 13, 13);
-      session.input.move_to(x, y);
+      const RgbImage before = grab_screen(display, button_x - 6, button_y - 6, 13, 13);
+      x.x_input().move_to(button_x, button_y);
       if (button.lights_up) {
-        EXPECT_TRUE(eventually([&] { return grab_screen(display, x - 6, y - 6, 13, 13).bytes != before.bytes; }))
+        EXPECT_TRUE(eventually([&] { return grab_screen(display, button_x - 6, button_y - 6, 13, 13).bytes != before.bytes; }))
             << "the close button did not light up under the pointer";
       }
-      session.input.click(Button1);
+      x.x_input().click(Button1);
       break;
     }
     case ClosePath::kTaskBar:
       close_from_task_bar(display, window);
       break;
     case ClosePath::kKeyboardShortcut:
-      session.input.chord(manager->close_keys);
+      x.x_input().chord(manager->close_keys);
       break;
   }
-  session.input.sync();
+  x.x_input().sync();
+  // The window manager asks the window to close in its own time; the program runs on until then.
+  EXPECT_TRUE(session.passes.run_until_ended(20s)) << "the program did not end";
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, 20s, why)) << why;
+  EXPECT_TRUE(ends_with_status_zero(x.program(), 20s, why)) << why;
   EXPECT_TRUE(wait_for_window_gone(display, window, 5s)) << "the window stayed";
 }
 

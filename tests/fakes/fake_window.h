@@ -24,7 +24,16 @@ struct LoopStopped {};
 // the N-th event round (1-based) run inside that call, as handlers would.
 class FakeWindow : public WindowServices {
  public:
-  // Every request in order: "show 5", "events", "clear", "end".
+  FakeWindow() { current = this; }
+  ~FakeWindow() override { current = nullptr; }
+  FakeWindow(const FakeWindow&) = delete;
+  FakeWindow& operator=(const FakeWindow&) = delete;
+
+  // The fake window of the test that runs, for the loop's hook (frame_shown_recorder.cpp).
+  static inline FakeWindow* current = nullptr;
+
+  // Every request in order: "show 5", "events", "clear", "end", and the loop's hook telling of
+  // a frame shown: "shown 5".
   std::vector<std::string> calls;
   // Frame of each picture shown, in order.
   std::vector<int> shown;

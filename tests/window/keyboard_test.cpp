@@ -1,11 +1,10 @@
 // The keys, typed into the real window: each moves the cycle as the pass rules say. The program
 // is run one pass at a time, so every pass is seen; frames are the frame index (Image l+1).
-// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
-#include "tests/window/harness/harness_under_test.h"
+#include "tests/harness/cycle_script.h"
 
 namespace {
 
@@ -14,8 +13,7 @@ constexpr int kFirstPass = 1;
 
 TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
   Session session;
-  Passes passes(session);
-  Script script(session, passes, kFirstPass);
+  CycleScript script(session, kFirstPass);
   script.run({
       {type(" "), {2}, true, "Space in the initial run: one frame forward, then stopped"},
       {type("*"), {3}, false, "asterisk while stopped: one frame forward"},
@@ -32,8 +30,7 @@ TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
 
 TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
   Session session;
-  Passes passes(session);
-  Script script(session, passes, kFirstPass);
+  CycleScript script(session, kFirstPass);
   script.run({
       {type("-"), {23, 22, 21}, false, "minus: two frames back (past 0), then one per pass"},
       {type("+"), {23, 0, 1}, false, "plus while running backward: two forward, then one per pass (past 23)"},
@@ -47,8 +44,7 @@ TEST(Keyboard, RunKeysMoveTwoFramesThenOnePerPassAndStepKeysStopARun) {
 
 TEST(Keyboard, CommaActsAsPlusAndOfTwoKeysInOnePauseOnlyTheLastActs) {
   Session session;
-  Passes passes(session);
-  Script script(session, passes, kFirstPass);
+  CycleScript script(session, kFirstPass);
   script.run({
       {type(","), {3, 4}, false, "comma acts as plus"},
       {type("."), {}, true, "full stop while running: stops on the frame on screen"},

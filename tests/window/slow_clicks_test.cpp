@@ -1,11 +1,12 @@
 // Clicks that wait in the queue together are still judged by when the user made them: two
 // ordinary clicks seconds apart are no double-click, however late the program fetches them.
-// GoogleTest comes before the X headers, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
+
+#include <X11/keysym.h>
 
 #include <thread>
 
-#include "tests/window/harness/harness_under_test.h"
+#include "tests/harness/session.h"
 
 namespace {
 
@@ -13,27 +14,25 @@ using namespace std::chrono_literals;
 
 TEST(SlowClicks, TwoClicksFetchedTogetherSwitchManualModeOnAndOffAndDoNotQuit) {
   Session session;
-  Passes passes(session);
-  ASSERT_TRUE(passes.run_until_shown(1));
-  // Held at the start of a pause: both clicks wait in the queue until the program fetches them
-  // together at its end. The server stamps each press when it takes it; the first is taken before
-  // the wait begins, so they lie at least twice the double-click time apart.
-  session.point_at_interior(500, 300);
+  ASSERT_TRUE(session.passes.run_until_shown(1));
+  // The program waits at the start of a pause: both clicks wait in the queue until it fetches
+  // them together at its end. The platform stamps each press when it takes it in; the first is
+  // taken before the wait begins, so they lie four times the double-click time apart.
+  session.input.point_at_interior(500, 300);
   session.input.click(Button1);
   session.input.sync();
-  std::this_thread::sleep_for(1000ms);
+  std::this_thread::sleep_for(2000ms);
   session.input.click(Button1);
-  session.input.sync();
 
   // Manual mode on, then off again: the initial run goes on forward.
-  EXPECT_EQ(passes.next(), 2);
-  ASSERT_FALSE(passes.ended()) << "the two slow clicks made a double-click and ended the program";
-  EXPECT_EQ(passes.next(), 3) << "the cycle stood still: manual mode was left on";
+  EXPECT_EQ(session.passes.next(), 2);
+  ASSERT_FALSE(session.passes.ended()) << "the two slow clicks made a double-click and ended the program";
+  EXPECT_EQ(session.passes.next(), 3) << "the cycle stood still: manual mode was left on";
 
-  passes.round_trips().release();
-  session.input.type_escape();
+  session.input.tap(XK_Escape);
+  EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";
   std::string why;
-  EXPECT_TRUE(ends_with_status_zero(session.program, kEndingTimeout, why)) << why;
+  EXPECT_TRUE(session.ended_with_status_zero(why)) << why;
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ struct ScratchFolder {
 
 TEST(WindowsDecoder, StaysCloseToLibjpegTurbo) {
   const ScratchFolder scratch;
-  const std::string command = std::string("'") + WINE_RUN + "' '" + WINE_PREFIX_RECORD + "' '" + FRAMES_DUMP + "' 'Z:" +
-                              scratch.path.string() + "'";
+  const std::string command = std::string("'") + IN_WINE_PREFIX + "' '" + WINE_PREFIXES + "' '" + WINE_RUN + "' '" +
+                              FRAMES_DUMP + "' 'Z:" + scratch.path.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   long long differing = 0, beyond_three = 0, channels = 0, differing_pixels = 0;

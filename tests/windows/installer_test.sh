@@ -2,12 +2,11 @@
 # The Windows packages as a user meets them: builds the installer and the zip with CPack in the
 # cross build, checks the zip holds the executable alone, then installs under Wine as an
 # ordinary user (silently), checks what went where, uninstalls, and checks it is all gone.
-# Usage: installer_test.sh WINDOWS_BUILD WINE_PREFIX_RECORD
+# Usage: in-wine-prefix.sh LISTING installer_test.sh WINDOWS_BUILD   (WINEPREFIX set)
 set -euo pipefail
 build=$1
-record=$2
 here=$(cd "$(dirname "$0")" && pwd)
-run() { "$here/wine-run.sh" "$record" "$@"; }
+run() { "$here/wine-run.sh" "$@"; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G "NSIS;ZIP" >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack could not make the packages"; }
@@ -19,7 +18,7 @@ zip=$build/vemba-kidney-1.0.0-win64.zip
 listing=$(cd "$build" && cmake -E tar tf "$zip")
 [ "$listing" = "vemba-kidney.exe" ] || fail "the zip should hold vemba-kidney.exe alone, not: $listing"
 
-prefix=$(cat "$record")
+prefix=$WINEPREFIX
 user_dir="$prefix/drive_c/users/$(id -un)"
 program_dir="$user_dir/AppData/Local/Programs/Vemba Kidney"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vemba Kidney.lnk"

@@ -1,64 +1,76 @@
 #!/usr/bin/env bash
-# The Wine prefix of one test run: made fresh in a temporary folder before the first test that
+# The Wine prefixes of one test run: made fresh in a temporary folder before the first test that
 # needs Wine, and removed after the last (ctest fixture). The user's own ~/.wine is never used.
-#   wine-prefix.sh create RECORD   makes the prefix and writes its path into the file RECORD
-#   wine-prefix.sh remove RECORD   ends its Wine processes and X server, and removes it
+#   wine-prefix.sh create LISTING COUNT   makes COUNT prefixes and lists their paths in LISTING
+#   wine-prefix.sh remove LISTING         ends their Wine processes and removes them
 #
-# The prefix's wineserver stays up for the whole run (persistent), so that a test does not pay
-# for starting it. Making the prefix starts Wine's desktop process (explorer.exe /desktop), which
-# wants an X server: it gets one of its own, since each test ends its own X server when it ends.
-# That desktop process ends by itself a moment after the prefix is made, once no program uses it;
-# each real-window test starts the desktop process of its own X server (WindowsSession).
+# A prefix serves one test at a time (in-wine-prefix.sh, and the real-window harness, take one by
+# locking it), so COUNT of them let as many Wine tests run side by side. The first is made by
+# Wine itself, the others are copies of it, made while its server is down so that its registry
+# is whole on disk. Each prefix's wineserver then stays up for the whole run (persistent), so
+# that a test does not pay for starting it. Making a prefix starts Wine's desktop process, which
+# wants an X server: it gets one of its own for that moment.
 set -euo pipefail
 action=$1
-record=$2
-here=$(cd "$(dirname "$0")" && pwd)
+listing=$2
 pattern="${TMPDIR:-/tmp}/vemba-wine."
+here=$(cd "$(dirname "$0")" && pwd)
 
 case "$action" in
   create)
-    prefix=$(mktemp -d "${pattern}XXXXXX")
-    printf '%s\n' "$prefix" >"$record"
-    export WINEPREFIX=$prefix
+    count=${3:-1}
     started=$(date +%s%N)
-
-    # The desktop's X server, detached from this script so that it outlives it.
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nocursor -s 0 -dpms \
-      3>"$prefix/desktop-display" </dev/null >/dev/null 2>&1 &
-    echo $! >"$prefix/desktop-xvfb.pid"
-    for _ in $(seq 200); do [ -s "$prefix/desktop-display" ] && break; sleep 0.05; done
-    [ -s "$prefix/desktop-display" ] || { echo "wine-prefix: the desktop's Xvfb did not start" >&2; exit 1; }
-    desktop=:$(head -n 1 "$prefix/desktop-display")
-
+    first=$(mktemp -d "${pattern}XXXXXX")
+    printf '%s\n' "$first" >"$listing"
+    export WINEPREFIX=$first
     # Wine's processes that stay up write into a log in the prefix, never into the output of
     # this script, which would then stay open after it ends.
-    log=$prefix/wine.log
-    wineserver -p </dev/null >>"$log" 2>&1
-    # Making the prefix starts its desktop process, on the desktop's X server.
-    DISPLAY=$desktop "$here/wine-run.sh" "$record" wineboot --init </dev/null >>"$log" 2>&1 ||
-      { cat "$log" >&2; exit 1; }
+    log=$first/wine.log
+
+    # The desktop's X server for the making, detached from this script.
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nocursor -s 0 -dpms \
+      3>"$first/desktop-display" </dev/null >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 200); do [ -s "$first/desktop-display" ] && break; sleep 0.05; done
+    [ -s "$first/desktop-display" ] || { echo "wine-prefix: the desktop's Xvfb did not start" >&2; exit 1; }
+    desktop=:$(head -n 1 "$first/desktop-display")
+    DISPLAY=$desktop "$here/wine-run.sh" wineboot --init </dev/null >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
     # With no window manager on the tests' X servers, Wine draws the frame and the title bar
     # itself, as Windows does.
-    "$here/wine-run.sh" "$record" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-    echo "Wine prefix $prefix made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
+    "$here/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+    # Down, so that everything is on disk; its desktop process ends with it.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$first/desktop-display"
+
+    for _ in $(seq 2 "$count"); do
+      copy=$(mktemp -d "${pattern}XXXXXX")
+      cp -a "$first/." "$copy/"
+      printf '%s\n' "$copy" >>"$listing"
+    done
+    while read -r prefix; do
+      WINEPREFIX=$prefix wineserver -p </dev/null >>"$prefix/wine.log" 2>&1
+      # The prefix's services start with its first program: here, rather than in a test's time.
+      WINEPREFIX=$prefix "$here/wine-run.sh" cmd /c exit </dev/null >>"$prefix/wine.log" 2>&1
+    done <"$listing"
+    echo "$count Wine prefixes made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
     ;;
   remove)
-    [ -f "$record" ] || exit 0
-    prefix=$(cat "$record")
-    # Only ever a folder this script made: the record is a file anyone could have written.
-    case "$prefix" in
-      "$pattern"??????) ;;
-      *) echo "wine-prefix: not a prefix of the tests: '$prefix'" >&2; exit 1 ;;
-    esac
-    if [ -d "$prefix" ]; then
-      WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-      [ -s "$prefix/desktop-xvfb.pid" ] && kill "$(cat "$prefix/desktop-xvfb.pid")" 2>/dev/null || true
-    fi
-    rm -rf -- "$prefix"
-    rm -f -- "$record"
+    [ -f "$listing" ] || exit 0
+    while read -r prefix; do
+      # Only ever a folder this script made: the listing is a file anyone could have written.
+      case "$prefix" in
+        "$pattern"??????) ;;
+        *) echo "wine-prefix: not a prefix of the tests: '$prefix'" >&2; continue ;;
+      esac
+      [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+      rm -rf -- "$prefix"
+    done <"$listing"
+    rm -f -- "$listing"
     ;;
   *)
-    echo "usage: wine-prefix.sh create|remove RECORD" >&2
+    echo "usage: wine-prefix.sh create LISTING COUNT | remove LISTING" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/harness/child_process.h"
+
+// Our own X server on a free display, with one connection to it for reading the screen and
+// playing the user. The caller's DISPLAY is never read or changed.
+class XvfbSession {
+ public:
+  // Larger than the window, so that a drag can leave it on every side.
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 1024;
+
+  struct Size {
+    int width, height;
+  };
+  explicit XvfbSession(int width = kScreenWidth, int height = kScreenHeight);
+  ~XvfbSession();
+  // Ends the server now (the destructor does otherwise), and with it every client's connection.
+  void stop();
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+
+  // ":N", for the DISPLAY of the programs started on this server.
+  const std::string& display_name() const { return display_name_; }
+  Display* display() const { return display_; }
+  Window root() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_name_;
+  Display* display_ = nullptr;
+  int width_;
+  int height_;
+};

@@ -1,0 +1,58 @@
+// The hook's platform part on Windows, and under Wine on X11.
+#include "tests/seam/seam_platform.h"
+
+#include <windows.h>
+
+#include "tests/seam/marker_key.h"
+
+namespace {
+
+// A message nobody sends: looking for it finds the queue without it.
+constexpr UINT kNoSuchMessage = WM_APP + 0x3A5A;
+
+}  // namespace
+
+namespace seam {
+
+// GDI may hold drawing back, and a window's drawing may reach the screen only when the program
+// next finds its queue empty (as Wine's windows do): looking at the queue for a message that is
+// never there flushes both, without taking any message out. Reading a pixel of the screen back
+// then waits until the display has carried that drawing out.
+void finish_drawing() {
+  GdiFlush();
+  MSG message;
+  PeekMessageW(&message, reinterpret_cast<HWND>(-1), kNoSuchMessage, kNoSuchMessage, PM_NOREMOVE);
+  if (const HDC screen = GetDC(nullptr)) {
+    GetPixel(screen, 0, 0);
+    ReleaseDC(nullptr, screen);
+  }
+}
+
+// Windows notes that a key went down, in its asynchronous key state, once the key's input has
+// been taken from the display in order with everything before it.
+void wait_for_input_marker() {
+  while ((GetAsyncKeyState(VEMBA_SEAM_MARKER_VIRTUAL_KEY) & 0x0001) == 0) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+}
+
+void write_line(std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+std::optional<std::string> read_line() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  std::string line;
+  for (;;) {
+    char character = 0;
+    DWORD got = 0;
+    if (!ReadFile(input, &character, 1, &got, nullptr) || got == 0) return std::nullopt;
+    if (character == '\n') return line;
+    line += character;
+  }
+}
+
+}  // namespace seam
