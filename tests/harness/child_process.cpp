@@ -106,8 +106,6 @@ void ChildProcess::stop(std::chrono::milliseconds grace) {
   // The whole process group: what the child started (a session bus, helpers) goes with it.
   if (!has_exited()) {
     kill(-pid_, SIGTERM);
-    // A stopped process takes the signal only once it runs again.
-    kill(-pid_, SIGCONT);
     if (!wait_for_exit(grace)) {
       kill(-pid_, SIGKILL);
       int status = 0;
