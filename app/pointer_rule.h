@@ -52,10 +52,10 @@ class PointerRule {
     return PointerHold::keep;
   }
 
-  // The pointer at (c, r), with these buttons and shift keys held. It reaches the handler over
-  // the interior, and anywhere while a button pressed over it is held; a report of the place
-  // last reported is no move (windows report the pointer again where it already was: after a
-  // press, as a window appears under it, as the pointer enters).
+  // The pointer at (c, r), with these buttons (button_bit) and shift keys (ShiftKeys) held. It
+  // reaches the handler over the interior, and anywhere while a button pressed over it is held;
+  // a report of the place last reported is no move (windows report the pointer again where it
+  // already was: after a press, as a window appears under it, as the pointer enters).
   PointerHold move(int c, int r, std::uint32_t held_buttons, unsigned held_shift_keys) {
     const bool repeated = moved_ && c == last_c_ && r == last_r_;
     moved_ = true, last_c_ = c, last_r_ = r;
@@ -63,7 +63,7 @@ class PointerRule {
     constexpr std::uint32_t kHandlerButtons =
         button_bit(PointerButton::left) | button_bit(PointerButton::right) | button_bit(PointerButton::middle);
     const auto Button = static_cast<std::int16_t>(held_buttons & kHandlerButtons);
-    const auto Shift = static_cast<std::int16_t>(held_shift_keys & (ShiftKeys::shift | ShiftKeys::ctrl | ShiftKeys::alt));
+    const auto Shift = static_cast<std::int16_t>(held_shift_keys);
     const float X = interior_x(c);
     const float Y = interior_y(r);
     handlers_.Picture1_MouseMove(Button, Shift, X, Y);

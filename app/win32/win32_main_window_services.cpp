@@ -1,10 +1,8 @@
 // The four window services, as the animation and the input handlers see them.
-#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
-#include "animation/vemba_kidney.h"
 #include "app/win32/win32_main_window.h"
-#include "app/window_layout.h"
 #include "errors/fatal_error.h"
 
 void Win32MainWindow::show_picture(const Picture& picture) {

@@ -1,5 +1,7 @@
 // The messages the two windows answer themselves: the main window's activation, focus and
 // closing, and Picture1's painting and input.
+#include <string>
+
 #include "animation/vemba_kidney.h"
 #include "app/win32/message_decoder.h"
 #include "app/win32/win32_main_window.h"
