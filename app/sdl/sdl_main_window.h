@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
-#include "app/sdl/event_dispatcher.h"
+#include "app/pointer_rule.h"
+#include "app/sdl/event_decoder.h"
 #include "app/sdl/picture_area.h"
 #include "app/sdl/sdl_video.h"
 #include "app/sdl/server_pointer_events.h"
@@ -19,7 +21,7 @@ class SdlMainWindow final : public MainWindow {
   SdlMainWindow& operator=(const SdlMainWindow&) = delete;
 
   PictureMaker& picture_maker() override { return picture_maker_; }
-  void deliver_events_to(VembaKidney& form) override { form_ = &form; }
+  void deliver_events_to(VembaKidney& form) override { input_.emplace(form); }
   void show_and_wait_for_activation() override;
 
   void show_picture(const Picture& picture) override;
@@ -36,7 +38,7 @@ class SdlMainWindow final : public MainWindow {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   PictureArea picture1_;
   ServerPointerEvents pointer_events_;
-  EventDispatcher dispatcher_;
   SurfacePictureMaker picture_maker_;
-  VembaKidney* form_ = nullptr;
+  // Picture1's input, once it has its handlers.
+  std::optional<PointerRule<VembaKidney>> input_;
 };

@@ -13,14 +13,14 @@ void SdlMainWindow::show_picture(const Picture& picture) {
 }
 
 void SdlMainWindow::process_pending_events() {
-  if (form_ == nullptr) throw std::logic_error("events processed before the window has its handlers");
+  if (!input_) throw std::logic_error("events processed before the window has its handlers");
   // Only what is queued now is dispatched: a steady stream of new input must not keep the
   // animation from its next pass.
   SDL_PumpEvents();
   pointer_events_.after_pump();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    switch (dispatcher_.dispatch(event, *form_)) {
+    switch (decode_event(event, *input_)) {
       case WindowAction::repaint:
         picture1_.repaint();
         break;

@@ -102,9 +102,9 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
       source_ = Source::motion;
       held_ &= held_buttons(motion.state);
       let_go_once_released(motion.time);
-      if (moved_ && motion.x == last_x_ && motion.y == last_y_) return 0;
       // SDL leaves out a motion beyond the window's edges unless it has captured the mouse, so
-      // the move is made here, from every X motion, and SDL's own is dropped.
+      // the move is made here, from every X motion, and SDL's own is dropped. Nothing reads how
+      // far it moved: the pointer rule goes by where the pointer is.
       const Uint32 timestamp = event.common.timestamp;
       event = {};
       event.motion.type = SDL_MOUSEMOTION;
@@ -113,11 +113,6 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
       event.motion.state = sdl_button_state(motion.state);
       event.motion.x = motion.x;
       event.motion.y = motion.y;
-      event.motion.xrel = moved_ ? motion.x - last_x_ : 0;
-      event.motion.yrel = moved_ ? motion.y - last_y_ : 0;
-      moved_ = true;
-      last_x_ = motion.x;
-      last_y_ = motion.y;
       return 1;
     }
 
@@ -153,10 +148,6 @@ int ServerPointerEvents::on_sdl_move(SDL_Event& event) {
     event.motion.x = source_x_;
     event.motion.y = source_y_;
   }
-  if (moved_ && event.motion.x == last_x_ && event.motion.y == last_y_) return 0;
-  moved_ = true;
-  last_x_ = event.motion.x;
-  last_y_ = event.motion.y;
   return 1;
 }
 

@@ -41,11 +41,6 @@ class ServerPointerEvents {
   Source source_ = Source::other;
   int source_x_ = 0, source_y_ = 0;
 
-  // Where the last move put the pointer. A move to the same place is left out: X follows SDL's
-  // move for an entry with a motion to the same place, and each move is a call of the handler.
-  bool moved_ = false;
-  int last_x_ = 0, last_y_ = 0;
-
   // X buttons 1 to 3 pressed in the window and not yet released (bit n for button n).
   unsigned held_ = 0;
   // SDL lets go of the pointer whenever it sees the pointer enter the window (and may when the

@@ -3,10 +3,11 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 
 #include "app/main_window.h"
+#include "app/pointer_rule.h"
 #include "app/win32/dib_picture.h"
-#include "app/win32/message_translator.h"
 
 // The main window on Windows: a top-level window with a fixed frame, and Picture1, a child
 // window with the sunken client edge that covers its client area.
@@ -17,7 +18,7 @@ class Win32MainWindow final : public MainWindow {
   Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
   PictureMaker& picture_maker() override { return picture_maker_; }
-  void deliver_events_to(VembaKidney& form) override { form_ = &form; }
+  void deliver_events_to(VembaKidney& form) override { input_.emplace(form); }
   void show_and_wait_for_activation() override;
 
   void show_picture(const Picture& picture) override;
@@ -26,20 +27,23 @@ class Win32MainWindow final : public MainWindow {
   [[noreturn]] void end_program() override;
 
  private:
-  static LRESULT CALLBACK main_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK picture_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  // The window procedure of both windows: handle is where this keeps the window's handle,
+  // answer the member that answers its messages.
+  template <HWND Win32MainWindow::*handle, LRESULT (Win32MainWindow::*answer)(UINT, WPARAM, LPARAM)>
+  static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_main_message(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_picture_message(UINT message, WPARAM wparam, LPARAM lparam);
   void paint_picture_area();
+  void hold_pointer(PointerHold hold);
   void dispatch(const MSG& message);
   void rethrow_fault();
 
   HWND main_ = nullptr;
   HWND picture1_ = nullptr;
   const DibPicture* shown_ = nullptr;
-  MessageTranslator translator_;
   DibPictureMaker picture_maker_;
-  VembaKidney* form_ = nullptr;
+  // Picture1's input, once it has its handlers.
+  std::optional<PointerRule<VembaKidney>> input_;
   bool activated_ = false;
   // A fault inside a window procedure, held until the message's dispatch has returned: an
   // exception must not unwind through Windows' own code that called the procedure.

@@ -4,18 +4,12 @@
 #include <wincodec.h>
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
-#include "errors/fatal_error.h"
-#include "frames/frame_size.h"
-#include "frames/wic/jpeg_structure.h"
+#include "frames/decode_checks.h"
+#include "frames/jpeg_structure.h"
 
 namespace {
-
-[[noreturn]] void refuse(std::string_view frame_name, const std::string& reason) {
-  throw FatalError(std::string(frame_name) + ": the embedded picture cannot be decoded: " + reason);
-}
 
 void check(HRESULT result, std::string_view frame_name, const char* step) {
   if (SUCCEEDED(result)) return;
@@ -64,12 +58,10 @@ class ComOnThisThread {
 }  // namespace
 
 void decode_frame(std::string_view frame_name, std::span<const std::uint8_t> jpeg, PixelBuffer& pixels) {
-  if (pixels.width != kFrameWidth || pixels.height != kFrameHeight || pixels.pitch < kFrameWidth * PixelBuffer::kBytesPerPixel) {
-    throw std::invalid_argument("decode_frame needs a 1024 x 768 pixel buffer");
-  }
+  check_frame_buffer(pixels);
   thread_local const ComOnThisThread com;
   if (!com.usable()) check(com.result(), frame_name, "starting COM");
-  if (jpeg.empty()) refuse(frame_name, "the file is empty");
+  refuse_if_empty(frame_name, jpeg);
   if (const std::string fault = jpeg_structure_fault(jpeg); !fault.empty()) refuse(frame_name, fault);
 
   ComRef<IWICImagingFactory> factory;
@@ -93,9 +85,7 @@ void decode_frame(std::string_view frame_name, std::span<const std::uint8_t> jpe
 
   UINT width = 0, height = 0;
   check(frame->GetSize(&width, &height), frame_name, "reading the picture size");
-  if (width != kFrameWidth || height != kFrameHeight) {
-    refuse(frame_name, "it is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, not 1024 x 768");
-  }
+  refuse_unless_frame_size(frame_name, width, height);
 
   // Blue, green, red and an unused byte: the layout of the frame memory and of the window's
   // 32-bit bitmaps, written straight into the frame memory.

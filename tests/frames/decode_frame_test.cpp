@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,20 @@ TEST(DecodeFrame, HonoursThePitch) {
   decode_frame("Image1", embedded_frame(1), wide);
   for (int y : {0, 1, 383, 767}) {
     for (int x : {0, 511, 1023}) EXPECT_EQ(wide.rgb(x, y), tight_pixels.rgb(x, y)) << x << "," << y;
+  }
+}
+
+// A buffer that cannot take a whole frame is the caller's mistake, told apart from a broken picture.
+TEST(DecodeFrame, RefusesABufferThatIsNotAFrame) {
+  std::vector<std::uint8_t> memory(static_cast<std::size_t>(1024) * 4 * 768);
+  const PixelBuffer buffers[] = {
+      {memory.data(), 1023, 768, 1024 * 4},
+      {memory.data(), 1024, 767, 1024 * 4},
+      {memory.data(), 1024, 768, 1023 * 4},
+  };
+  for (PixelBuffer pixels : buffers) {
+    EXPECT_THROW(decode_frame("Image1", embedded_frame(1), pixels), std::invalid_argument)
+        << pixels.width << " x " << pixels.height << ", pitch " << pixels.pitch;
   }
 }
 

@@ -8,7 +8,8 @@
 // it must start with the start-of-image marker, hold well-formed segments, keep its coded
 // data free of stray markers, and end with the end-of-image marker and nothing after it.
 //
-// Some WIC decoders (Wine's among them) decode damaged coded data without complaint and
-// return a picture with grey or smeared blocks; this check refuses such a file before any
-// decoder sees it, as a decoder that stops at the first warning would.
+// Plain C++, whatever decoder follows: some decoders (WIC's under Wine among them) decode
+// damaged coded data without complaint and return a picture with grey or smeared blocks; this
+// check refuses such a file before such a decoder sees it, as a decoder that stops at the first
+// warning would.
 std::string jpeg_structure_fault(std::span<const std::uint8_t> jpeg);

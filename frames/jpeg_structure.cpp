@@ -1,4 +1,4 @@
-#include "frames/wic/jpeg_structure.h"
+#include "frames/jpeg_structure.h"
 
 #include <cstddef>
 
