@@ -50,10 +50,15 @@ package:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
-# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it.
+# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it. The cross
+# build runs the build-time tools of the Linux build, so those are built there first (the Linux
+# build configured if it never was).
 windows:
-	$(DEPS) windows
-	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release
+	$(DEPS) run windows
+	[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) --target build-tools
+	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DVEMBA_BUILD_TOOLS_FILE=$(abspath $(BUILD))/build-tools.cmake
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vemba-kidney
 
 # Its installer (per user, no administrator rights) and a zip of the executable alone.
