@@ -10,8 +10,13 @@ TOOLCHAIN := cmake/mingw-w64-x86_64.cmake
 
 .PHONY: configure run test bench frames package windows package-windows clean
 
+# Whether the Linux build also cross-builds the Windows program (VEMBA_WINDOWS): every target
+# that configures says it, so that what one target left in the cache never carries over.
+ALSO_WINDOWS = OFF
+WINDOWS_BUILD_FLAG = -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))
+
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMBA_WINDOWS=$(ALSO_WINDOWS) $(CONFIGURE_FLAGS)
 
 run:
 	$(DEPS) run
@@ -24,14 +29,14 @@ run:
 # run under Wine.
 test:
 	$(DEPS) run test windows
-	$(MAKE) configure CONFIGURE_FLAGS="-DVEMBA_WINDOWS=ON -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))"
+	$(MAKE) configure ALSO_WINDOWS=ON CONFIGURE_FLAGS="$(WINDOWS_BUILD_FLAG)"
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:
 	$(DEPS) run bench windows
-	$(MAKE) configure CONFIGURE_FLAGS="-DVEMBA_WINDOWS=ON -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))"
+	$(MAKE) configure ALSO_WINDOWS=ON CONFIGURE_FLAGS="$(WINDOWS_BUILD_FLAG)"
 	cmake --build $(BUILD) -j $(JOBS) --target run-benchmarks
 
 frames:
@@ -45,10 +50,15 @@ package:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
-# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it.
+# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it. The cross
+# build runs the build-time tools of the Linux build, so those are built there first (the Linux
+# build configured if it never was).
 windows:
-	$(DEPS) windows
-	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release
+	$(DEPS) run windows
+	[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) --target build-tools
+	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DVEMBA_BUILD_TOOLS_FILE=$(abspath $(BUILD))/build-tools.cmake
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vemba-kidney
 
 # Its installer (per user, no administrator rights) and a zip of the executable alone.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one or more purposes need, and only those that are missing:
 #   run      build and run the program
-#   test     the tests (real windows on Xvfb, under the window managers of six desktops too)
-#   render   render the 24 frames again from the 3D scene (make frames)
+#   test     the tests (real windows on Xvfb, under the window managers of six desktops too;
+#            two frames rendered again)
+#   render   render the 24 frames again from the 3D scene (make frames); libjpeg's headers are
+#            for the JPEG writer alone, the program decodes with TurboJPEG
 #   package  build and check the Debian package
 #   bench    the benchmarks
 #   windows  cross-build the Windows program and run it under Wine
@@ -11,11 +13,11 @@
 set -euo pipefail
 
 declare -A needs=(
-  [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev"
-  [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray
+  [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libpng-dev"
+  [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray libjpeg62-turbo-dev
           desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
           openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon"
-  [render]="povray imagemagick"
+  [render]="povray imagemagick libjpeg62-turbo-dev"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev"
   [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest

@@ -35,7 +35,6 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vemba-kidney ] || problem "Package is '$(field Package)'"
 [ "$(field Version)" = 1.0.0 ] || problem "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || problem "Architecture is '$(field Architecture)'"
-[ -n "$(field Maintainer)" ] || problem "no Maintainer"
 [ -n "$(field Description)" ] || problem "no Description"
 
 # Every runtime library the program needs must come with a dependency on its package.
@@ -55,6 +54,18 @@ unexpected=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' |
   grep -Ev "^(usr/bin/vemba-kidney|usr/share/applications/$id\.desktop|usr/share/metainfo/$id\.metainfo\.xml|usr/share/icons/hicolor/[^/]+/apps/$id\.(png|svg))$" |
   grep -Ev "^(usr/share/doc/vemba-kidney/(copyright|changelog\.gz)|usr/share/man/man1/vemba-kidney\.1\.gz|usr/share/lintian/overrides/vemba-kidney)$" || true)
 [ -z "$unexpected" ] || problem "unexpected files in the package: $unexpected"
+
+# The maintainer is the project, by the name the copyright gives its holder, with an address.
+copyright=$root/usr/share/doc/vemba-kidney/copyright
+holder=$(sed -n '/^Files: \*$/,/^$/ s/^Copyright: [0-9, -]* //p' "$copyright" 2>/dev/null || true)
+maintainer=$(field Maintainer)
+name_and_address='^(.+) <[^@<> ]+@[^@<> ]+\.[^@<> ]+>$'
+if [[ $maintainer =~ $name_and_address ]]; then
+  [ -n "$holder" ] && [ "${BASH_REMATCH[1]}" = "$holder" ] ||
+    problem "the Maintainer '${BASH_REMATCH[1]}' is not the copyright's holder '$holder'"
+else
+  problem "the Maintainer '$maintainer' is not a name and an address"
+fi
 
 program=$root/usr/bin/vemba-kidney
 [ -f "$program" ] && [ -x "$program" ] || problem "usr/bin/vemba-kidney is missing or not executable"
