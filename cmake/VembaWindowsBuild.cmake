@@ -17,5 +17,5 @@ ExternalProject_Add(windows-program
 
 # What the Linux side starts under Wine, by where the cross build puts it.
 set(VEMBA_WINDOWS_PROGRAM ${VEMBA_WINDOWS_BUILD_DIR}/app/vemba-kidney.exe)
-set(VEMBA_WINDOWS_TESTING_PROGRAM ${VEMBA_WINDOWS_BUILD_DIR}/tests/windows/vemba-kidney-testing.exe)
+set(VEMBA_WINDOWS_TESTING_PROGRAM ${VEMBA_WINDOWS_BUILD_DIR}/tests/seam/vemba-kidney-testing.exe)
 set(VEMBA_WINDOWS_EMPTY_WINDOW ${VEMBA_WINDOWS_BUILD_DIR}/bench/windows/empty_win32_window.exe)
