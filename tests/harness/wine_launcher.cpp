@@ -70,11 +70,14 @@ class PrefixHold {
 // The 24 frames as the Windows program decodes them (Windows' imaging component; under Wine it
 // rounds some colours otherwise than libjpeg-turbo), from the cross build's dump of them, run
 // in the session's prefix.
-FrameSet decode_with_windows(const std::string& wine_run, const std::string& prefix, const std::string& dump) {
+FrameSet decode_with_windows(const std::string& wine_run, const std::string& prefix, const std::string& display,
+                             const std::string& dump) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vemba-windows-frames-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  ChildProcess dumping({wine_run, dump, "Z:" + folder.string()}, environment_with({"WINEPREFIX=" + prefix}, {"DISPLAY"}));
+  // On the session's display, where the prefix's desktop is.
+  ChildProcess dumping({wine_run, dump, "Z:" + folder.string()},
+                       environment_with({"WINEPREFIX=" + prefix, "DISPLAY=" + display}, {"WAYLAND_DISPLAY"}));
   const auto status = dumping.wait_for_exit(std::chrono::minutes(2));
   std::vector<RgbImage> frames;
   for (int K = 1; exited_with_status_zero(status) && K <= FrameSet::kCount; ++K) {
@@ -111,7 +114,7 @@ bool any_window(Display* display) {
 // ending tells that the desktop has ended; and a desktop started while the prefix's last one
 // still runs ends at once without a window, so trying until one makes its windows on this
 // display waits out an earlier one (of a test that ran Wine programs without a desktop of its
-// own, such as the installer's).
+// own, such as the installer's, while they held the prefix).
 class WineDesktop {
  public:
   WineDesktop(XvfbSession& server, const std::string& wine_run, const std::string& prefix) {
@@ -171,7 +174,7 @@ class WineSession : public XSession {
  protected:
   const FrameSet& reference_frames() override {
     if (!windows_frames_) {
-      windows_frames_.emplace(decode_with_windows(wine_run_, hold_.prefix(), frames_dump_));
+      windows_frames_.emplace(decode_with_windows(wine_run_, hold_.prefix(), server().display_name(), frames_dump_));
     }
     return *windows_frames_;
   }

@@ -51,7 +51,8 @@ case "$action" in
     done
     while read -r prefix; do
       WINEPREFIX=$prefix wineserver -p </dev/null >>"$prefix/wine.log" 2>&1
-      # The prefix's services start with its first program: here, rather than in a test's time.
+      # The prefix's services start with its first program: here, rather than in a test's time,
+      # and without a test's lock on the prefix, which they would keep (in-wine-prefix.sh).
       WINEPREFIX=$prefix "$here/wine-run.sh" cmd /c exit </dev/null >>"$prefix/wine.log" 2>&1
     done <"$listing"
     echo "$count Wine prefixes made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
