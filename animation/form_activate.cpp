@@ -1,3 +1,4 @@
+#include "animation/frame_shown.h"
 #include "animation/pass_rules.h"
 #include "animation/vemba_kidney.h"
 
@@ -6,6 +7,7 @@ void VembaKidney::Form_Activate() {
   // each entry so that the window stays responsive (and can repaint frame 0) while it fills.
   pic.set(0, holders_.Image(1));
   window_.show_picture(pic(0));
+  frame_shown(0);
   for (int K = 2; K <= kFrameCount; ++K) {
     pic.set(K - 1, holders_.Image(K));
     window_.process_pending_events();
@@ -19,7 +21,9 @@ void VembaKidney::Form_Activate() {
   for (;;) {
     apply_request_and_move(l, m, mm, n);
     // pic() refuses an index outside 0..23 with a FatalError.
-    window_.show_picture(pic(static_cast<int>(l.value())));
+    const int index = static_cast<int>(l.value());
+    window_.show_picture(pic(index));
+    frame_shown(index);
     pause();
   }
 }

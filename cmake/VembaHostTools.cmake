@@ -7,7 +7,7 @@
 include(ExternalProject)
 
 set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
-set(host_tools embed_frames vemba-icon-ico)
+set(host_tools embed_frames vemba-icon-ico vemba-icon-web)
 set(host_tool_paths "")
 foreach(tool IN LISTS host_tools)
   list(APPEND host_tool_paths ${host_tools_dir}/bin/${tool})

@@ -6,6 +6,7 @@
 #   package  build and check the Debian package
 #   bench    the benchmarks
 #   windows  cross-build the Windows program and run it under Wine
+#   web      build the browser site (make web) with Debian's emscripten
 # Usage: install-deps.sh PURPOSE...   (no purpose: run)
 # Safe to run again. Waits for another apt or dpkg that holds the lock instead of failing.
 set -euo pipefail
@@ -14,12 +15,14 @@ declare -A needs=(
   [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev"
   [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray
           desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
-          openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon"
+          openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon
+          emscripten libstb-dev chromium nodejs"
   [render]="povray imagemagick"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev"
   [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest
              wine wine64 fonts-wine nsis xvfb xauth libxtst-dev libturbojpeg0-dev"
+  [web]="build-essential cmake emscripten libstb-dev"
 )
 
 purposes=("$@")
@@ -37,12 +40,25 @@ missing=()
 for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The browser tests' driver comes from npm. A node from elsewhere than Debian (NodeSource's) brings
+# its own npm and conflicts with Debian's, so Debian's is only asked for where none is there.
+if [[ " ${purposes[*]} " == *" test "* ]] && ! command -v npm >/dev/null; then missing+=(npm); fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-# Another apt (an unattended upgrade, a second terminal) may hold the lock for a while.
-wait_for_lock=(-o DPkg::Lock::Timeout=600)
-echo "installing for ${purposes[*]}: ${missing[*]}"
-$sudo apt-get "${wait_for_lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  # Another apt (an unattended upgrade, a second terminal) may hold the lock for a while.
+  wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  echo "installing for ${purposes[*]}: ${missing[*]}"
+  $sudo apt-get "${wait_for_lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' pinned puppeteer-core, as the lock file has it: no install script runs and
+# no browser is downloaded (they drive Debian's chromium).
+if [[ " ${purposes[*]} " == *" test "* ]]; then
+  web_tests="$(dirname "$0")/../tests/web"
+  if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.package-lock.json" 2>/dev/null; then
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
+  fi
+fi
