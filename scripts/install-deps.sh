@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one or more purposes need, and only those that are missing:
 #   run      build and run the program
-#   test     the tests (real windows on Xvfb, under the window managers of six desktops too)
+#   test     the tests (real windows on Xvfb, under the window managers of six desktops too, and
+#            the browser site in Chromium)
 #   render   render the 24 frames again from the 3D scene (make frames)
 #   package  build and check the Debian package
 #   bench    the benchmarks
@@ -19,7 +20,7 @@ declare -A needs=(
           emscripten libstb-dev chromium nodejs"
   [render]="povray imagemagick"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
-  [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev"
+  [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev chromium nodejs"
   [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest
              wine wine64 fonts-wine nsis xvfb xauth libxtst-dev libturbojpeg0-dev"
   [web]="build-essential cmake emscripten libstb-dev"
@@ -42,7 +43,9 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 # The browser tests' driver comes from npm. A node from elsewhere than Debian (NodeSource's) brings
 # its own npm and conflicts with Debian's, so Debian's is only asked for where none is there.
-if [[ " ${purposes[*]} " == *" test "* ]] && ! command -v npm >/dev/null; then missing+=(npm); fi
+drives_browser=false
+[[ " ${purposes[*]} " == *" test "* || " ${purposes[*]} " == *" bench "* ]] && drives_browser=true
+if $drives_browser && ! command -v npm >/dev/null; then missing+=(npm); fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
@@ -54,11 +57,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' pinned puppeteer-core, as the lock file has it: no install script runs and
-# no browser is downloaded (they drive Debian's chromium).
-if [[ " ${purposes[*]} " == *" test "* ]]; then
+# The browser tests' and benchmarks' pinned puppeteer-core, as the lock file has it: no install
+# script runs and no browser is downloaded (they drive Debian's chromium). Again only when the
+# lock file has changed since.
+if $drives_browser; then
   web_tests="$(dirname "$0")/../tests/web"
-  if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.package-lock.json" 2>/dev/null; then
-    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
+  if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json" 2>/dev/null; then
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund &&
+      cp package-lock.json node_modules/.installed-lock.json)
   fi
 fi

@@ -13,6 +13,9 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
+// The plain C code everywhere, so that the natively built test of this decoder decodes as the
+// browser does (WebAssembly has no SSE2).
+#define STBI_NO_SIMD
 #define STBI_ASSERT(x) ((void)0)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

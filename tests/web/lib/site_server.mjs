@@ -3,7 +3,7 @@
 // it streams in only when served as application/wasm).
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
-import {extname, join, normalize, sep} from 'node:path';
+import {extname, join, normalize, resolve, sep} from 'node:path';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -18,7 +18,7 @@ const TYPES = {
 // Serves folder on 127.0.0.1 at a free port. Resolves to {url, close()}; close() also drops
 // the connections the browser keeps open, so the site is gone at once.
 export async function serveSite(folder) {
-  const root = normalize(folder);
+  const root = resolve(folder);
   const server = createServer(async (request, response) => {
     if (process.env.VEMBA_SERVER_LOG) process.stderr.write(`serve: ${request.url}\n`);
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);

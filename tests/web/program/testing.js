@@ -14,7 +14,16 @@
     worker: null,
     // Display frames the page has produced: they go on while the program counts a pause.
     displayFrames: 0,
+    // The input events the page forwarded to the program, as it forwarded them.
+    forwarded: [],
+    // The pictures the program handed to the page, by number, as it handed them.
+    handed: [],
     go() { testing.worker.postMessage({type: 'go'}); },
+    picture(number) {
+      const {width, height, pixels} = testing.handed[number];
+      return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height),
+                               {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    },
   };
   const countDisplayFrames = () => {
     testing.displayFrames += 1;
@@ -28,13 +37,21 @@
       // The count time the test asked for, in the page's address, goes on to the program.
       super(url + window.location.search, options);
       testing.worker = this;
+      testing.forwarded = [];
+      testing.handed = [];
       this.addEventListener('message', event => {
         const message = event.data;
+        if (message.type === 'picture') testing.handed[message.number] = message;
         if (message.type === 'frame-shown') afterPaint().then(() => tell(`shown ${message.l}`));
         if (message.type === 'ended') afterPaint().then(() => tell('ended'));
         if (message.type === 'fatal') afterPaint().then(() => tell(`fatal ${reportText()}`));
       });
       this.addEventListener('error', () => afterPaint().then(() => tell(`fatal ${reportText()}`)));
+    }
+
+    postMessage(message, transfer) {
+      if (message.type === 'input') testing.forwarded.push(message.event);
+      super.postMessage(message, transfer);
     }
   };
 })();
