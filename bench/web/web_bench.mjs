@@ -5,8 +5,9 @@
 //   passes per second     at k = 0 (the pointer on the interior's top-left pixel)
 //   memory                what Chromium's processes hold (proportional set size), the program's
 //                         site against an empty page
-//   start-up steps        the worker's start to the first picture handed to the page (loading
-//                         and compiling the program, calibrating, decoding the 24 pictures)
+//   start-up steps        from navigation start: the worker started, the first picture handed
+//                         to the page (program loaded and compiled, calibrated, pictures
+//                         decoded), the area shown
 //   download size         the site's files as a visitor's browser fetches them
 //   web_bench.mjs <site folder> [runs]
 import {copyFile, readdir, readFile, stat} from 'node:fs/promises';
@@ -24,11 +25,11 @@ if (!site) {
 }
 await copyFile(new URL('empty.html', import.meta.url), join(site, 'bench-empty.html'));
 
-// Watches the page from its first script on: when the first frame of the cycle is on the
-// canvas, and the program's messages to the page.
+// Watches the page from its first script on: the program's messages to the page, and the
+// display frame after the one that drew the first picture shown.
 const WATCH = () => {
-  window.vembaBench = {firstFrame: null, firstDisplayFrame: null, shows: 0, workerStart: null, firstPicture: null, areaShown: null};
-  const bench = window.vembaBench;
+  const bench = window.vembaBench = {firstFrame: null, firstDisplayFrame: null, shows: 0, workerStart: null,
+                                     firstPicture: null, areaShown: null};
   requestAnimationFrame(() => { bench.firstDisplayFrame = performance.now(); });
   const PageWorker = window.Worker;
   window.Worker = class extends PageWorker {
@@ -36,25 +37,16 @@ const WATCH = () => {
       super(...args);
       bench.workerStart = performance.now();
       this.addEventListener('message', event => {
-        if (event.data.type === 'show') bench.shows += 1;
-        if (event.data.type === 'picture' && bench.firstPicture === null) bench.firstPicture = performance.now();
-        if (event.data.type === 'show-area') bench.areaShown = performance.now();
+        const type = event.data.type;
+        if (type === 'picture' && bench.firstPicture === null) bench.firstPicture = performance.now();
+        if (type === 'show-area') bench.areaShown = performance.now();
+        if (type === 'show' && bench.shows++ === 0) {
+          // The page draws it in its next display frame; this callback runs after the page's.
+          requestAnimationFrame(() => requestAnimationFrame(() => { bench.firstFrame = performance.now(); }));
+        }
       });
     }
   };
-  const look = () => {
-    const area = document.getElementById('Picture1');
-    if (area && !document.getElementById('frame').classList.contains('hidden')) {
-      const [red, green, blue] = area.getContext('2d').getImageData(509, 369, 1, 1).data;
-      if (!(red === 240 && green === 240 && blue === 240)) {
-        // Drawn in this display frame, painted with it.
-        bench.firstFrame = performance.now();
-        return;
-      }
-    }
-    requestAnimationFrame(look);
-  };
-  requestAnimationFrame(look);
 };
 
 // The proportional set size of the browser and all its processes, in MB.
@@ -84,7 +76,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 const server = await serveSite(site);
-const results = {empty: {load: [], memory: []}, site: {load: [], memory: [], pictures: [], area: [], passes: []}};
+const results = {empty: {load: [], memory: []}, site: {load: [], memory: [], worker: [], pictures: [], area: [], passes: []}};
 try {
   for (let run = 0; run < runs; ++run) {
     for (const which of ['empty', 'site']) {
@@ -100,12 +92,14 @@ try {
         const bench = await page.evaluate(() => window.vembaBench);
         results[which].load.push(bench[field]);
         if (which === 'site') {
-          results.site.pictures.push(bench.firstPicture - bench.workerStart);
-          results.site.area.push(bench.areaShown - bench.workerStart);
+          results.site.worker.push(bench.workerStart);
+          results.site.pictures.push(bench.firstPicture);
+          results.site.area.push(bench.areaShown);
           // k = 0: the pointer on the interior's top-left pixel.
           const box = await page.$eval('#Picture1', area => area.getBoundingClientRect().toJSON());
           await page.mouse.move(box.left + 2.5, box.top + 2.5);
-          await sleep(1000);
+          // The move acts once the pause under way, two seconds at the start pace, is over.
+          await sleep(3000);
           const from = await page.evaluate(() => [window.vembaBench.shows, performance.now()]);
           await sleep(3000);
           const to = await page.evaluate(() => [window.vembaBench.shows, performance.now()]);
@@ -132,10 +126,10 @@ for (const name of (await readdir(site)).filter(name => name !== 'bench-empty.ht
   listing.push(`${name} ${bytes.length}`);
 }
 
-const ms = value => `${value.toFixed(0)} ms`;
+const ms = value => (value === null || value === undefined ? 'not seen' : `${value.toFixed(0)} ms`);
 console.log(`browser benchmarks, median of ${runs} runs in Debian's Chromium (${(await stat('/usr/bin/chromium')).isFile() ? 'headless' : ''}):`);
 console.log(`  load to first frame:   site ${ms(median(results.site.load))}, empty page ${ms(median(results.empty.load))} (to its first display frame)`);
-console.log(`  worker start to first picture handed over (load, compile, calibrate, decode 24): ${ms(median(results.site.pictures))}; to the area shown: ${ms(median(results.site.area))}`);
+console.log(`  from navigation start: worker started ${ms(median(results.site.worker))}, first picture handed over ${ms(median(results.site.pictures))} (program loaded and compiled, calibrated, 24 pictures decoded), area shown ${ms(median(results.site.area))}`);
 console.log(`  passes per second at k = 0: ${median(results.site.passes).toFixed(0)} (runs: ${results.site.passes.map(v => v.toFixed(0)).join(', ')})`);
 console.log(`  memory (PSS of all Chromium's processes): site ${median(results.site.memory).toFixed(0)} MB, empty page ${median(results.empty.memory).toFixed(0)} MB`);
 console.log(`  download: ${(files / 1024).toFixed(0)} KiB in ${listing.length} files, ${(gzipped / 1024).toFixed(0)} KiB gzipped (${listing.join(', ')})`);
