@@ -32,6 +32,19 @@ PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts) {
   return {std::max(took.count(), 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
 
+// The smallest step the steady clock shows: tens of nanoseconds on a desktop, but a browser
+// page's clock moves in steps of 100 us. The fastest of a few steps.
+double steady_clock_step_ns() {
+  double step = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 3; ++i) {
+    const auto from = std::chrono::steady_clock::now();
+    auto to = from;
+    while (to == from) to = std::chrono::steady_clock::now();
+    step = std::min(step, std::chrono::duration<double, std::nano>(to - from).count());
+  }
+  return step;
+}
+
 }  // namespace
 
 PaceCounter::PaceCounter(std::int64_t spins_per_count) : spins_per_count_(spins_per_count) {}
@@ -61,7 +74,11 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
   const PaceCounter probe(1000);
   constexpr std::int64_t warm_up_counts = 1000;
   const Trial warm_up = run_trial(probe, warm_up_counts);
-  const auto trial_counts = std::max<std::int64_t>(1, std::llround(5e5 / warm_up.ran_ns));
+  // A trial is timed to within a clock step, so it lasts at least a hundred of them: half a
+  // millisecond on a desktop, ten in a browser page.
+  const double clock_step = steady_clock_step_ns();
+  const double trial_ns = std::max(5e5, 100 * clock_step);
+  auto trial_counts = std::max<std::int64_t>(1, std::llround(trial_ns / warm_up.ran_ns));
 
   // Trials this short usually run whole even while the start-up keeps other threads busy;
   // being set aside for a while only ever makes a trial slower, and is seen in its run time.
@@ -69,10 +86,17 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
   constexpr int most_trials = 64;
   std::vector<Trial> trials;
   int whole = 0;
-  while (whole < whole_trials_wanted && static_cast<int>(trials.size()) < most_trials) {
-    trials.push_back(run_trial(probe, trial_counts));
-    if (trials.back().ran_whole()) ++whole;
+  for (int tried = 0; whole < whole_trials_wanted && tried < most_trials; ++tried) {
+    const Trial trial = run_trial(probe, trial_counts);
+    // Too short to be timed (a warm-up slowed by other work asked for too few counts): longer.
+    if (trial.took_ns * static_cast<double>(trial_counts) < 50 * clock_step) {
+      trial_counts *= 2;
+      continue;
+    }
+    trials.push_back(trial);
+    if (trial.ran_whole()) ++whole;
   }
+  if (trials.empty()) trials.push_back(run_trial(probe, trial_counts));
 
   const double spins = static_cast<double>(probe.spins_per_count()) *
                        static_cast<double>(count_duration.count()) / undisturbed_count_time(trials);

@@ -9,6 +9,7 @@
 #include "app/count_duration.h"
 #include "app/fatal_error_report.h"
 #include "app/main_window.h"
+#include "app/run_beside.h"
 #include "frames/decoded_frames.h"
 #include "frames/load_picture_holders.h"
 
@@ -17,7 +18,7 @@ int main() {
     // The pictures are decoded, and this machine's counting speed measured, on threads of their
     // own while the window is being created, which mostly waits on the display server.
     DecodedFrames frames;
-    std::future<PaceCounter> calibration = std::async(std::launch::async, &PaceCounter::calibrated, count_duration());
+    std::future<PaceCounter> calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
 
     // The window, still hidden, then its 24 holders over the decoded pictures.
     const std::unique_ptr<MainWindow> window = MainWindow::create_hidden();

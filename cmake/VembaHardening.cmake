@@ -11,7 +11,8 @@
 #   -fcf-protection              Intel CET markings (x86 only; other targets skip the flag)
 #   PIE, -z relro, -z now        a position-independent program whose relocations are all done
 #                                at start and then made read-only
-if(WIN32)
+# WebAssembly (the browser build) has neither these ELF features nor a native stack to guard.
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 

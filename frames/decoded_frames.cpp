@@ -1,11 +1,18 @@
 #include "frames/decoded_frames.h"
 
 #include <string>
+#include <system_error>
 
 #include "frames/decode_frame.h"
 #include "frames/embedded_frames.h"
 
-DecodedFrames::DecodedFrames() : helper_([this] { decode_until_none_left(); }) {}
+DecodedFrames::DecodedFrames() {
+  try {
+    helper_ = std::thread([this] { decode_until_none_left(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: finish() does all the work on the calling thread.
+  }
+}
 
 DecodedFrames::~DecodedFrames() {
   // No frame is handed out after this; the one the helper may be decoding is finished, since
@@ -28,7 +35,7 @@ void DecodedFrames::decode_until_none_left() {
 
 void DecodedFrames::finish() {
   decode_until_none_left();
-  helper_.join();
+  if (helper_.joinable()) helper_.join();
   for (const std::exception_ptr& error : errors_) {
     if (error) std::rethrow_exception(error);
   }

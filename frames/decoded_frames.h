@@ -12,6 +12,8 @@
 // The 24 embedded pictures decoded into memory of their own. Decoding begins on a helper
 // thread as soon as this is made, so that it runs while the window is being created, which
 // mostly waits on the display server; finish() then lends the creating thread to the work.
+// Where no thread can be started (a browser's worker, which has no threads of its own without
+// cross-origin isolation), finish() decodes them all.
 // The pixels stay in place, unchanged, for as long as this lives.
 class DecodedFrames {
  public:
@@ -36,5 +38,6 @@ class DecodedFrames {
   std::atomic<int> next_K_{1};
   // Each written only by the thread that decoded its frame, read after the helper is joined.
   std::array<std::exception_ptr, kFrameCount> errors_;
-  std::jthread helper_;  // last: starts once everything it uses is in place
+  // Not a jthread: the browser build's C++ library has none. Joined by finish() or the destructor.
+  std::thread helper_;  // last: starts once everything it uses is in place
 };

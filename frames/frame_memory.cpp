@@ -20,7 +20,9 @@ constexpr std::size_t kPictureBytes = static_cast<std::size_t>(kPitch) * kFrameH
 // pages come from memory the host must supply anew, and were seen to take four times as long.
 FrameMemory::FrameMemory() {
   try {
-    block_ = std::make_unique_for_overwrite<std::uint8_t[]>(kFrameCount * kPictureBytes);
+    // Left uninitialised, as make_unique_for_overwrite would (which the browser build's C++
+    // library lacks).
+    block_.reset(new std::uint8_t[kFrameCount * kPictureBytes]);
   } catch (const std::bad_alloc&) {
     throw FatalError("cannot hold the frame pictures: out of memory");
   }

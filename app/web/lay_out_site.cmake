@@ -1,0 +1,38 @@
+# Lays out a site (see vemba_web_site in CMakeLists.txt). Run by the build with
+#   -D SITE=<folder> -D SOURCE=<app/web/site> -D ICONS=<drawn icons> -D PROGRAM=<program .js>
+#   -D SCRIPTS=<extra page scripts>
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+
+get_filename_component(program_dir ${PROGRAM} DIRECTORY)
+get_filename_component(program_name ${PROGRAM} NAME_WE)
+file(COPY_FILE ${PROGRAM} ${SITE}/vemba-kidney.js)
+file(COPY_FILE ${program_dir}/${program_name}.wasm ${SITE}/vemba-kidney.wasm)
+foreach(file page.js page.css manifest.webmanifest)
+  file(COPY_FILE ${SOURCE}/${file} ${SITE}/${file})
+endforeach()
+file(GLOB icons ${ICONS}/*)
+file(COPY ${icons} DESTINATION ${SITE})
+
+set(extra_scripts "")
+foreach(script IN LISTS SCRIPTS)
+  get_filename_component(name ${script} NAME)
+  file(COPY_FILE ${script} ${SITE}/${name})
+  string(APPEND extra_scripts "<script src=\"${name}\"></script>\n")
+endforeach()
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
+
+# The service worker keeps every file of the site. Its cache is named after their contents, so
+# a site built anew replaces the cache of the one before.
+file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
+list(SORT site_files)
+set(contents "")
+set(file_list "")
+foreach(file IN LISTS site_files)
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND contents "${file} ${hash}\n")
+  string(APPEND file_list "  '${file}',\n")
+endforeach()
+string(SHA256 site_version "${contents}")
+string(SUBSTRING ${site_version} 0 16 site_version)
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

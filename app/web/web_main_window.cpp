@@ -1,0 +1,14 @@
+#include "app/web/web_main_window.h"
+
+#include "app/web/page_connection.h"
+
+std::unique_ptr<MainWindow> MainWindow::create_hidden() {
+  // The page is there already, showing the caption; the area stays hidden until show.
+  return std::make_unique<WebMainWindow>();
+}
+
+void WebMainWindow::show_and_wait_for_activation() {
+  // The page reveals the area with the focus on it once it holds every picture ready to draw.
+  // Input that arrives meanwhile stays queued for the animation's first event round.
+  page_connection::show_area_and_wait();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/web/page_event_decoder.h"
+#include "app/web/page_picture.h"
+
+// The main window in a browser: the program runs in a worker, and the page beside it is the
+// window, with Picture1 a canvas in it. The page forwards its input here as it happens and is
+// told which picture to show.
+class WebMainWindow final : public MainWindow {
+ public:
+  PictureMaker& picture_maker() override { return picture_maker_; }
+  void deliver_events_to(VembaKidney& form) override { form_ = &form; }
+  void show_and_wait_for_activation() override;
+
+  void show_picture(const Picture& picture) override;
+  void process_pending_events() override;
+  void clear_window() override;
+  [[noreturn]] void end_program() override;
+
+ private:
+  PagePictureMaker picture_maker_;
+  PageEventDecoder decoder_;
+  VembaKidney* form_ = nullptr;
+};

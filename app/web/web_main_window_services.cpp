@@ -1,0 +1,35 @@
+// The four window services, as the animation and the input handlers see them.
+#include <cstdlib>
+#include <stdexcept>
+
+#include "animation/vemba_kidney.h"
+#include "app/web/page_connection.h"
+#include "app/web/web_main_window.h"
+#include "errors/fatal_error.h"
+
+void WebMainWindow::show_picture(const Picture& picture) {
+  const auto* page_picture = dynamic_cast<const PagePicture*>(&picture);
+  if (page_picture == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
+  page_connection::show_picture(page_picture->number());
+}
+
+void WebMainWindow::process_pending_events() {
+  if (form_ == nullptr) throw std::logic_error("events processed before the window has its handlers");
+  page_connection::take_in_messages();
+  // Only what has come in by now is handled: a steady stream of new input must not keep the
+  // animation from its next pass. (No new message can come in while the program runs anyway.)
+  for (int pending = page_connection::pending_events(); pending > 0; --pending) {
+    decoder_.decode(page_connection::next_event(), *form_);
+  }
+}
+
+void WebMainWindow::clear_window() {
+  // The page's own surface lies wholly under Picture1's canvas, as on the desktop: nothing
+  // that anyone can see changes.
+}
+
+void WebMainWindow::end_program() {
+  // At once, from inside a handler: the loop that called the handler is never resumed, and the
+  // page ends the worker, which takes no more processor time.
+  page_connection::end();
+}

@@ -1,0 +1,174 @@
+#!/usr/bin/env node
+// Starts the browser program for the real-window tests and speaks for it on its standard
+// streams, one line each way per message:
+//
+//   to the harness, in order:  shown <l>   frame l is painted on the page and the program waits
+//                              ended       the program ended (Escape or a double-click)
+//                              fatal <text>  the page shows a run-time error report
+//   from the harness:          go          go on until the next frame is shown (no answer)
+//                              type <characters> | key <DOM key name> | move <x> <y> |
+//                              down <button> | up <button> | screenshot <path>
+//                                          each answered "ok" once the page has handled it
+//                              quit        closes the browser and the server, and exits
+//
+// move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
+// 2 right. screenshot writes the area's 1018 x 736 pixels as the browser shows them, as a
+// binary PPM.
+//
+//   launcher.mjs --site <testing site folder> [--count-ns <ns>] [--viewport <width>x<height>]
+import {writeFile} from 'node:fs/promises';
+import {createInterface} from 'node:readline';
+import {parseArgs} from 'node:util';
+
+import {launchChromium} from './lib/chromium.mjs';
+import {decodePng, ppmBytes} from './lib/png.mjs';
+import {serveSite} from './lib/site_server.mjs';
+
+const AREA_WIDTH = 1018, AREA_HEIGHT = 736, EDGE = 2;
+const BUTTONS = ['left', 'middle', 'right'];
+
+// Chromium takes a press's click count from whoever sends it, so the launcher judges it as a
+// desktop would for the browser: a left press within 500 ms and 4 px of the press that began
+// the sequence counts one more, up to two; any other press begins a new sequence.
+class ClickCounter {
+  static MOST_MILLISECONDS = 500;
+  static MOST_PIXELS = 4;
+  #last = null;
+  #pressed = {};
+
+  press(button, x, y) {
+    const now = performance.now();
+    const last = this.#last;
+    const second = last !== null && button === 'left' && last.button === 'left' && last.count === 1 &&
+                   now - last.time <= ClickCounter.MOST_MILLISECONDS &&
+                   Math.abs(x - last.x) <= ClickCounter.MOST_PIXELS && Math.abs(y - last.y) <= ClickCounter.MOST_PIXELS;
+    const count = second ? 2 : 1;
+    this.#last = {button, x, y, time: now, count};
+    this.#pressed[button] = count;
+    return count;
+  }
+
+  // A release carries the count of its press.
+  release(button) {
+    return this.#pressed[button] ?? 1;
+  }
+}
+
+const {values: options} = parseArgs({
+  options: {
+    'site': {type: 'string'},
+    'count-ns': {type: 'string'},
+    'viewport': {type: 'string', default: '1024x768'},
+  },
+});
+if (!options.site) {
+  process.stderr.write('usage: launcher.mjs --site <folder> [--count-ns <ns>] [--viewport <width>x<height>]\n');
+  process.exit(2);
+}
+const [viewportWidth, viewportHeight] = options.viewport.split('x').map(Number);
+
+const say = line => process.stdout.write(`${line}\n`);
+const server = await serveSite(options.site);
+const browser = await launchChromium();
+const page = (await browser.pages())[0] ?? await browser.newPage();
+await page.setViewport({width: viewportWidth, height: viewportHeight});
+page.on('console', message => process.stderr.write(`page: ${message.text()}\n`));
+page.on('pageerror', error => process.stderr.write(`page error: ${error.message}\n`));
+await page.exposeFunction('vembaTell', line => say(line));
+const query = options['count-ns'] ? `?count_ns=${encodeURIComponent(options['count-ns'])}` : '';
+await page.goto(`${server.url}index.html${query}`);
+
+// The area's place and scale on the page: the picture's pixels per CSS pixel may be less than
+// one on a small viewport.
+async function areaBox() {
+  return page.$eval('#Picture1', area => {
+    const box = area.getBoundingClientRect();
+    return {left: box.left, top: box.top, width: box.width, height: box.height};
+  });
+}
+
+let pointer = {x: 0, y: 0};
+const clicks = new ClickCounter();
+
+// Input is queued for the program once the page's handlers have run: they run as the browser
+// takes the event in, and the page's next task comes after them.
+const handled = () => page.evaluate(() => 0);
+
+const commands = {
+  async go() {
+    await page.evaluate(() => window.vembaTesting.go());
+    return null;
+  },
+  async type(text) {
+    await page.keyboard.type(text);
+    await handled();
+    return 'ok';
+  },
+  async key(name) {
+    await page.keyboard.press(name);
+    await handled();
+    return 'ok';
+  },
+  async move(x, y) {
+    const box = await areaBox();
+    const scale = box.width / AREA_WIDTH;
+    // The middle of the interior pixel, so that a scaled-down area maps back onto it.
+    pointer = {x: box.left + (Number(x) + EDGE + 0.5) * scale, y: box.top + (Number(y) + EDGE + 0.5) * scale};
+    await page.mouse.move(pointer.x, pointer.y);
+    await handled();
+    return 'ok';
+  },
+  async down(button) {
+    const name = BUTTONS[Number(button)];
+    await page.mouse.down({button: name, clickCount: clicks.press(name, pointer.x, pointer.y)});
+    await handled();
+    return 'ok';
+  },
+  async up(button) {
+    const name = BUTTONS[Number(button)];
+    await page.mouse.up({button: name, clickCount: clicks.release(name)});
+    await handled();
+    return 'ok';
+  },
+  async screenshot(path) {
+    const box = await areaBox();
+    const png = await page.screenshot({
+      type: 'png',
+      clip: {x: box.left, y: box.top, width: box.width, height: box.height, scale: AREA_WIDTH / box.width},
+      captureBeyondViewport: false,
+    });
+    const image = decodePng(Buffer.from(png));
+    if (image.width !== AREA_WIDTH || image.height !== AREA_HEIGHT) {
+      throw new Error(`the screenshot is ${image.width} x ${image.height}, not ${AREA_WIDTH} x ${AREA_HEIGHT}`);
+    }
+    await writeFile(path, ppmBytes(image));
+    return 'ok';
+  },
+  async quit() {
+    await browser.close();
+    await server.close();
+    process.exit(0);
+  },
+};
+
+// One command at a time, in order: an input's "ok" comes before the next command is read.
+const lines = createInterface({input: process.stdin});
+let queue = Promise.resolve();
+lines.on('line', line => {
+  queue = queue.then(async () => {
+    const [verb] = line.split(' ', 1);
+    const rest = line.slice(verb.length + 1);
+    const command = commands[verb];
+    if (!command) {
+      process.stderr.write(`launcher: unknown command: ${line}\n`);
+      return;
+    }
+    const args = verb === 'type' || verb === 'screenshot' ? [rest] : rest.split(' ').filter(Boolean);
+    const answer = await command(...args);
+    if (answer) say(answer);
+  }).catch(error => {
+    process.stderr.write(`launcher: ${line}: ${error.stack ?? error}\n`);
+    say(`fatal launcher: ${error.message}`);
+  });
+});
+lines.on('close', () => queue.then(() => commands.quit()));

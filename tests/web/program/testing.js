@@ -1,0 +1,57 @@
+// The page's side of the tests' seam, loaded before page.js in the testing site only. It tells
+// the test (through window.vembaTell, which the launcher provides) what the page shows: a frame
+// once it is painted, the end, a fatal report; and it passes the test's word to go on to the
+// program. It reaches the page only from outside, through the worker the page starts.
+'use strict';
+
+(() => {
+  const tell = line => (window.vembaTell ? window.vembaTell(line) : console.log(`vemba-testing: ${line}`));
+  // The page draws a frame at its next display frame; one display frame later it is painted.
+  const afterPaint = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  const reportText = () => document.getElementById('report-text').textContent;
+
+  const testing = window.vembaTesting = {
+    worker: null,
+    // Display frames the page has produced: they go on while the program counts a pause.
+    displayFrames: 0,
+    // The input events the page forwarded to the program, as it forwarded them.
+    forwarded: [],
+    // The pictures the program handed to the page, by number, as it handed them.
+    handed: [],
+    go() { testing.worker.postMessage({type: 'go'}); },
+    picture(number) {
+      const {width, height, pixels} = testing.handed[number];
+      return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height),
+                               {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+    },
+  };
+  const countDisplayFrames = () => {
+    testing.displayFrames += 1;
+    requestAnimationFrame(countDisplayFrames);
+  };
+  requestAnimationFrame(countDisplayFrames);
+
+  const PageWorker = window.Worker;
+  window.Worker = class extends PageWorker {
+    constructor(url, options) {
+      // The count time the test asked for, in the page's address, goes on to the program.
+      super(url + window.location.search, options);
+      testing.worker = this;
+      testing.forwarded = [];
+      testing.handed = [];
+      this.addEventListener('message', event => {
+        const message = event.data;
+        if (message.type === 'picture') testing.handed[message.number] = message;
+        if (message.type === 'frame-shown') afterPaint().then(() => tell(`shown ${message.l}`));
+        if (message.type === 'ended') afterPaint().then(() => tell('ended'));
+        if (message.type === 'fatal') afterPaint().then(() => tell(`fatal ${reportText()}`));
+      });
+      this.addEventListener('error', () => afterPaint().then(() => tell(`fatal ${reportText()}`)));
+    }
+
+    postMessage(message, transfer) {
+      if (message.type === 'input') testing.forwarded.push(message.event);
+      super.postMessage(message, transfer);
+    }
+  };
+})();
