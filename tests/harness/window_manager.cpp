@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +24,19 @@ constexpr const char* kI3Configuration =
     "font pango:monospace 8\n"
     "focus_follows_mouse no\n"
     "bindsym Mod1+Shift+q kill\n";
+
+// openbox's own settings, but for the animation with which it minimises and restores a window:
+// while that runs, the window seems to be in its place and is not yet, and a test that reads it
+// would race the animation.
+std::string openbox_configuration() {
+  std::ifstream shipped("/etc/xdg/openbox/rc.xml");
+  std::string text{std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
+  const std::string animated = "<animateIconify>yes</animateIconify>";
+  if (const auto at = text.find(animated); at != std::string::npos) {
+    text.replace(at, animated.size(), "<animateIconify>no</animateIconify>");
+  }
+  return text;
+}
 
 // The EWMH check: a window manager names a window of its own on the root window once it runs.
 bool window_manager_running(Display* display) {
@@ -48,10 +62,10 @@ const std::vector<WindowManager>& window_managers() {
   // The close buttons' places were read off each manager's default theme. The desktops' own
   // managers read their settings over a session bus, which each gets of its own.
   static const std::vector<WindowManager> table = {
-      {"openbox", {"openbox", "--sm-disable"}, {}, false, true, false, {XK_Alt_L, XK_F4}, WindowManager::CloseButton{10, 11, false}},
+      {"openbox", {"openbox", "--sm-disable", "--config-file", "@openbox-config@"}, {}, false, true, false, {XK_Alt_L, XK_F4}, WindowManager::CloseButton{10, 11, false}},
       {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"}, {}, false, true, false, {XK_Alt_L, XK_F4},
        WindowManager::CloseButton{11, 14, true}},
-      {"i3", {"i3", "-c", "@config@"}, {}, false, false, false, {XK_Alt_L, XK_Shift_L, XK_q}, std::nullopt},
+      {"i3", {"i3", "-c", "@i3-config@"}, {}, false, false, false, {XK_Alt_L, XK_Shift_L, XK_q}, std::nullopt},
       {"metacity", {"dbus-run-session", "--", "metacity", "--sm-disable"}, {}, true, true, false, {XK_Alt_L, XK_F4}, WindowManager::CloseButton{18, 20, true}},
       {"KWin", {"dbus-run-session", "--", "kwin_x11"}, {"KWIN_COMPOSE=N"}, false, true, false, {XK_Alt_L, XK_F4},
        WindowManager::CloseButton{20, 21, true}},
@@ -66,9 +80,18 @@ RunningWindowManager::RunningWindowManager(const WindowManager& manager, XvfbSes
   if (mkdtemp(folder) == nullptr) throw std::runtime_error("cannot make a scratch folder");
   scratch_ = folder;
   std::ofstream(scratch_ + "/i3.config") << kI3Configuration;
+  std::ofstream(scratch_ + "/openbox.xml") << openbox_configuration();
 
   std::vector<std::string> command;
-  for (const std::string& part : manager.command) command.push_back(part == "@config@" ? scratch_ + "/i3.config" : part);
+  for (const std::string& part : manager.command) {
+    if (part == "@i3-config@") {
+      command.push_back(scratch_ + "/i3.config");
+    } else if (part == "@openbox-config@") {
+      command.push_back(scratch_ + "/openbox.xml");
+    } else {
+      command.push_back(part);
+    }
+  }
   // Its settings, caches and session bus files go to the scratch folder, never to the user's own.
   std::vector<std::string> environment = manager.environment;
   environment.push_back("DISPLAY=" + server.display_name());

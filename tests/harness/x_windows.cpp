@@ -134,7 +134,10 @@ RgbImage grab_screen(Display* display, int x, int y, int width, int height) {
 RgbImage grab_window(Display* display, Window window, int x, int y, int width, int height) {
   XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
-  if (image == nullptr) throw std::runtime_error("XGetImage failed");
+  if (image == nullptr) {
+    throw std::runtime_error("XGetImage failed: " + std::to_string(width) + " x " + std::to_string(height) + " at (" +
+                             std::to_string(x) + ", " + std::to_string(y) + ") of window " + std::to_string(window));
+  }
   // XDestroyImage is a macro, so it is wrapped to serve as a deleter.
   auto destroy = [](XImage* owned_image) { XDestroyImage(owned_image); };
   std::unique_ptr<XImage, decltype(destroy)> owned(image, destroy);
