@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "animation/thread_run_time.h"
@@ -22,13 +23,15 @@ namespace {
   }
 }
 
-// One trial: counts run and timed both by the steady clock and by the time this thread ran.
+// One trial: counts run and timed both by the steady clock and by the time this thread ran
+// (where the platform cannot tell that, as if it had run all the while).
 PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts) {
-  const double ran_from = thread_run_time_ns();
+  const std::optional<double> ran_from = thread_run_time_ns();
   const auto start = std::chrono::steady_clock::now();
   counter.count(counts);
   const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  const double ran = thread_run_time_ns() - ran_from;
+  const std::optional<double> ran_to = thread_run_time_ns();
+  const double ran = ran_from && ran_to ? *ran_to - *ran_from : took.count();
   return {std::max(took.count(), 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
 
@@ -82,7 +85,10 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
 
   // Trials this short usually run whole even while the start-up keeps other threads busy;
   // being set aside for a while only ever makes a trial slower, and is seen in its run time.
-  constexpr int whole_trials_wanted = 4;
+  // Where the platform cannot tell the time the thread ran, every trial seems whole, and only
+  // many of them make it likely that one was not set aside: the fastest of them counts.
+  const bool runs_told = thread_run_time_ns().has_value();
+  const int whole_trials_wanted = runs_told ? 4 : 24;
   constexpr int most_trials = 64;
   std::vector<Trial> trials;
   int whole = 0;

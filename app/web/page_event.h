@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // One input event as the page forwards it to the program, already in picture-area terms: the
-// page knows the browser's events, the program's rules for them live in PageEventDecoder. The
+// page knows the browser's events, the program's rules for them live in its PointerRule. The
 // page writes these fields as 32-bit integers in this order (app/web/worker.js).
 struct PageEvent {
   enum Kind : std::int32_t {

@@ -2,94 +2,54 @@
 
 #include <cstdint>
 
-#include "app/pointer_coordinates.h"
+#include "app/pointer_rule.h"
 #include "app/web/page_event.h"
 
-// Turns the page's input events into calls of the picture area's handlers with their exact
-// arguments, and only that: what a key or a move does is the handlers' business. Handlers is
-// the main window VembaKidney in the program and a recorder in tests.
-class PageEventDecoder {
- public:
-  template <class Handlers>
-  void decode(const PageEvent& event, Handlers& handlers);
+namespace page_decoding {
 
- private:
-  // The page's button number (0 left, 1 middle, 2 right) as the handler's mask bit.
-  static std::uint32_t mask_of(std::int32_t button) {
-    switch (button) {
-      case 0: return 1;
-      case 1: return 4;
-      case 2: return 2;
-      default: return 0;
-    }
+// The page numbers buttons as the browser does: 0 left, 1 middle, 2 right.
+inline PointerButton pointer_button(std::int32_t page_button) {
+  switch (page_button) {
+    case 0: return PointerButton::left;
+    case 1: return PointerButton::middle;
+    case 2: return PointerButton::right;
+    default: return static_cast<PointerButton>(page_button + 1);
   }
-  static constexpr std::uint32_t kLeft = 1, kRight = 2;
+}
 
-  // Buttons pressed over the interior and not yet released. While any is held the area keeps
-  // receiving pointer moves, also from outside the interior (the page holds the pointer).
-  std::uint32_t pressed_inside_ = 0;
-  // Of those, the ones whose release over the interior makes a click: the second press of a
-  // double-click delivers the double-click instead.
-  std::uint32_t click_armed_ = 0;
-  // Where the last move delivered put the pointer: a report of the same place again is left
-  // out, since each move is a call of the handler.
-  bool moved_ = false;
-  int last_c_ = 0, last_r_ = 0;
-};
+}  // namespace page_decoding
 
-template <class Handlers>
-void PageEventDecoder::decode(const PageEvent& event, Handlers& handlers) {
+// Decodes an input event that the page forwarded into the picture area's input, and only
+// decodes: what the input does is the pointer rule's and the handlers' business. Input is the
+// window's PointerRule in the program and a recorder in tests.
+//
+// The page holds the pointer itself for a drag (it captures it at every press over the area), so
+// the rule's word on holding it needs nothing here. The browser's mask of held buttons already is
+// the rule's (left 1, right 2, middle 4), as the page's mask of shift keys is.
+template <class Input>
+void decode_page_event(const PageEvent& event, Input& input) {
+  using page_decoding::pointer_button;
   switch (event.kind) {
     case PageEvent::character:
-      if (event.a >= 0 && event.a <= 255) {
-        const auto KeyAscii = static_cast<std::int16_t>(event.a);
-        handlers.Picture1_KeyPress(KeyAscii);
-      }
+      if (event.a >= 0 && event.a <= 255) input.character(static_cast<std::int16_t>(event.a));
       break;
-
-    case PageEvent::move: {
-      if (!inside_interior(event.a, event.b) && pressed_inside_ == 0) break;
-      if (moved_ && event.a == last_c_ && event.b == last_r_) break;
-      moved_ = true;
-      last_c_ = event.a;
-      last_r_ = event.b;
-      const auto Button = static_cast<std::int16_t>(event.buttons & 7);
-      const auto Shift = static_cast<std::int16_t>(event.shift & 7);
-      const float X = interior_x(event.a);
-      const float Y = interior_y(event.b);
-      handlers.Picture1_MouseMove(Button, Shift, X, Y);
+    case PageEvent::move:
+      input.move(event.a, event.b, static_cast<std::uint32_t>(event.buttons), static_cast<unsigned>(event.shift));
       break;
-    }
-
     case PageEvent::press:
-      if (!inside_interior(event.a, event.b)) break;
-      pressed_inside_ |= mask_of(event.button);
-      click_armed_ |= mask_of(event.button);
+      input.press(pointer_button(event.button), event.a, event.b, PressKind::ordinary);
       break;
-
+    // The browser's own double-click: its count of the press the page has just forwarded says
+    // that this press is the second of one.
     case PageEvent::second_press:
-      // The browser's own double-click: judged by its own clock and distance, on the press that
-      // the page has just forwarded.
-      if (!inside_interior(event.a, event.b)) break;
-      click_armed_ &= ~kLeft;
-      handlers.Picture1_DblClick();
+      input.press(PointerButton::left, event.a, event.b, PressKind::second_of_double_click);
       break;
-
-    case PageEvent::release: {
-      const std::uint32_t button = mask_of(event.button);
-      const bool armed = (click_armed_ & button) != 0;
-      pressed_inside_ &= ~button;
-      click_armed_ &= ~button;
-      const bool left_or_right = button == kLeft || button == kRight;
-      if (armed && left_or_right && inside_interior(event.a, event.b)) handlers.Picture1_Click();
+    case PageEvent::release:
+      input.release(pointer_button(event.button), event.a, event.b);
       break;
-    }
-
     case PageEvent::let_go:
-      pressed_inside_ = 0;
-      click_armed_ = 0;
+      input.capture_lost();
       break;
-
     default:
       break;
   }

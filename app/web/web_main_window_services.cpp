@@ -4,6 +4,7 @@
 
 #include "animation/vemba_kidney.h"
 #include "app/web/page_connection.h"
+#include "app/web/page_event_decoder.h"
 #include "app/web/web_main_window.h"
 #include "errors/fatal_error.h"
 
@@ -19,7 +20,7 @@ void WebMainWindow::process_pending_events() {
   // Only what has come in by now is handled: a steady stream of new input must not keep the
   // animation from its next pass. (No new message can come in while the program runs anyway.)
   for (int pending = page_connection::pending_events(); pending > 0; --pending) {
-    decoder_.decode(page_connection::next_event(), *form_);
+    decode_page_event(page_connection::next_event(), *input_);
   }
 }
 

@@ -40,6 +40,7 @@ class Ending : public testing::TestWithParam<std::tuple<Way, Moment>> {};
 
 TEST_P(Ending, EndsAtOnceWithStatusZeroAndLeavesNoWindow) {
   const auto [way, moment] = GetParam();
+  if (way == Way::kCloseButton && !chosen_platform_has_window_frame()) GTEST_SKIP() << "the window has no frame to close";
   Session session;
   // The program waits where the ending input is played.
   switch (moment) {

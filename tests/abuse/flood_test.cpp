@@ -25,9 +25,12 @@ TEST(Flood, ThousandsOfMovesAndKeysInOnePauseActAsTheLastOfEachInOnePass) {
     ASSERT_EQ(next, expected);
   }
   // The last move, to the bottom-right pixel, set the pace: about 12,772 counts, some 6.4 ms of
-  // counting a pass. Any earlier move, in the top-left corner, would have left a few counts.
+  // counting a pass. Any earlier move, in the top-left corner, would have left a few counts, a
+  // few microseconds, well under what the rest of a pass takes. (A browser's count keeps its
+  // pace less exactly, so the bound lies well below the 6.4 ms.)
   const double pass_seconds = session.passes.cpu_seconds_per_pass(3);
-  EXPECT_GT(pass_seconds, 0.003) << "the pace is not the one of the last move";
+  RecordProperty("cpu_ms_a_pass", std::to_string(pass_seconds * 1000));
+  EXPECT_GT(pass_seconds, 0.0015) << "the pace is not the one of the last move";
 
   session.input.tap(XK_Escape);
   EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";

@@ -10,7 +10,6 @@
 #include <random>
 
 #include "tests/harness/input_storm.h"
-#include "tests/harness/process_figures.h"
 #include "tests/harness/session.h"
 
 namespace {
@@ -33,8 +32,7 @@ std::uint32_t storm_seed() {
 TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   Session session;
   ASSERT_TRUE(session.passes.run_until_shown(1));
-  const pid_t program = session.platform().program().pid();
-  const auto before = anonymous_resident_kib(program);
+  const auto before = session.platform().program_memory_kib();
   ASSERT_TRUE(before.has_value());
 
   const std::uint32_t seed = storm_seed();
@@ -50,7 +48,7 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   // Once the storm is handled, the program still shows its frames.
   const auto shown = session.passes.next();
   EXPECT_TRUE(shown.has_value() && session.screen.frame() == shown) << "no frame on screen after the storm (seed " << seed << ")";
-  const auto after = anonymous_resident_kib(program);
+  const auto after = session.platform().program_memory_kib();
   ASSERT_TRUE(after.has_value());
   RecordProperty("events", std::to_string(storm.events));
   RecordProperty("rss_anon_before_kib", std::to_string(*before));

@@ -42,19 +42,18 @@ int FrameProbe::visible_rows() const {
   return std::clamp(screen_rows, 0, kVisibleFrameRows);
 }
 
-std::optional<int> FrameProbe::read() const {
-  const RgbImage screen = grab(rows_.front(), static_cast<int>(rows_.size()));
+std::optional<int> identify_frame(const FrameSet& frames, const std::vector<int>& rows, const RgbImage& band) {
   std::array<double, FrameSet::kCount> difference{};
-  for (size_t band_row = 0; band_row < rows_.size(); ++band_row) {
-    const std::uint8_t* actual = screen.row(static_cast<int>(band_row));
+  for (size_t band_row = 0; band_row < rows.size(); ++band_row) {
+    const std::uint8_t* actual = band.row(static_cast<int>(band_row));
     for (int index = 0; index < FrameSet::kCount; ++index) {
-      const std::uint8_t* expected = frames_.frame(index).row(rows_[band_row]);
+      const std::uint8_t* expected = frames.frame(index).row(rows[band_row]);
       long sum = 0;
       for (int value = 0; value < kVisibleFrameColumns * 3; ++value) sum += std::abs(expected[value] - actual[value]);
       difference[static_cast<size_t>(index)] += static_cast<double>(sum) / (kVisibleFrameColumns * 3);
     }
   }
-  for (double& value : difference) value /= static_cast<double>(rows_.size());
+  for (double& value : difference) value /= static_cast<double>(rows.size());
   const auto best = std::min_element(difference.begin(), difference.end());
   double second = std::numeric_limits<double>::max();
   for (auto it = difference.begin(); it != difference.end(); ++it) {
@@ -65,23 +64,31 @@ std::optional<int> FrameProbe::read() const {
   return static_cast<int>(best - difference.begin());
 }
 
-InteriorComparison FrameProbe::compare_whole_interior(int index, const FrameSet& reference) const {
-  const int rows = visible_rows();
-  const RgbImage screen = grab(0, rows);
-  const RgbImage& frame = reference.frame(index);
+InteriorComparison compare_interior(const RgbImage& interior, int rows, const RgbImage& frame) {
   InteriorComparison result;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < kVisibleFrameColumns; ++column) {
-      if (screen.at(column, row) == frame.at(column, row)) continue;
+      if (interior.at(column, row) == frame.at(column, row)) continue;
       if (result.differing_pixels++ == 0) {
         result.first_column = column;
         result.first_row = row;
         result.expected = frame.at(column, row);
-        result.actual = screen.at(column, row);
+        result.actual = interior.at(column, row);
       }
     }
   }
   return result;
+}
+
+std::vector<int> probe_band_rows() { return band_rows(); }
+
+std::optional<int> FrameProbe::read() const {
+  return identify_frame(frames_, rows_, grab(rows_.front(), static_cast<int>(rows_.size())));
+}
+
+InteriorComparison FrameProbe::compare_whole_interior(int index, const FrameSet& reference) const {
+  const int rows = visible_rows();
+  return compare_interior(grab(0, rows), rows, reference.frame(index));
 }
 
 RgbImage FrameProbe::client_area() const {

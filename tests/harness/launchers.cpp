@@ -36,5 +36,8 @@ std::unique_ptr<PlatformSession> launch_program(const SessionOptions& options) {
   const std::string& platform = settings["platform"];
   if (platform == "linux") return launch_linux_program(options, settings);
   if (platform == "wine") return launch_wine_program(options, settings);
+  if (platform == "browser") return launch_browser_program(options, settings);
   throw std::runtime_error("no launcher for the platform \"" + platform + "\"");
 }
+
+bool chosen_platform_has_window_frame() { return PlatformSettings::chosen()["platform"] != "browser"; }

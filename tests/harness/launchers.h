@@ -12,11 +12,13 @@
 // Which platform a test run meets, and which program it tests, is given at run time: the
 // environment variable VEMBA_TEST_PLATFORM names a file of settings, one "name=value" a line,
 // that the build writes for each platform (tests/platforms/<platform>.conf in the build tree):
-//   platform   linux or wine
-//   program    the testing build of the program for that platform
+//   platform   linux, wine or browser
+//   program    the testing build of the program for that platform (in a browser, the folder of
+//              the testing site)
 // and under Wine also wine_run (the script that runs a Windows program in a prefix),
 // wine_prefixes (the file that lists the test run's prefixes) and windows_frames_dump (the
-// Windows program's decoding of the pictures, as a program of its own).
+// Windows program's decoding of the pictures, as a program of its own); in a browser node and
+// launcher (the node program that serves the site, opens it and speaks for the program).
 class PlatformSettings {
  public:
   // Read from the file VEMBA_TEST_PLATFORM names, once per test process.
@@ -32,6 +34,11 @@ class PlatformSettings {
 
 std::unique_ptr<PlatformSession> launch_program(const SessionOptions& options);
 
-// The Linux program on an Xvfb of its own; the Windows program under Wine on one.
+// Whether the chosen platform's window has a frame with a close button (a page has none).
+bool chosen_platform_has_window_frame();
+
+// The Linux program on an Xvfb of its own; the Windows program under Wine on one; the browser's
+// program in a page of headless Chromium, through a launcher that speaks for it.
 std::unique_ptr<PlatformSession> launch_linux_program(const SessionOptions& options, const PlatformSettings& settings);
 std::unique_ptr<PlatformSession> launch_wine_program(const SessionOptions& options, const PlatformSettings& settings);
+std::unique_ptr<PlatformSession> launch_browser_program(const SessionOptions& options, const PlatformSettings& settings);

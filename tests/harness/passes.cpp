@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/harness/process_figures.h"
 
 std::optional<int> Passes::next(std::chrono::milliseconds timeout) {
   return step(platform_.hands().take_played(), timeout);
@@ -44,10 +43,9 @@ bool Passes::run_until_ended(std::chrono::milliseconds timeout) {
 }
 
 double Passes::cpu_seconds_per_pass(int passes) {
-  const pid_t pid = platform_.program().pid();
-  const auto before = process_cpu_seconds(pid);
+  const auto before = platform_.program_cpu_seconds();
   for (int pass = 0; pass < passes; ++pass) next();
-  const auto after = process_cpu_seconds(pid);
+  const auto after = platform_.program_cpu_seconds();
   if (!before || !after || ended_) throw std::runtime_error("the program ended while its passes were timed");
   return (*after - *before) / passes;
 }

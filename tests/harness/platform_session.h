@@ -47,6 +47,18 @@ class PlatformSession {
   // How long the program may take to end once told to (Wine takes a while to end a process).
   virtual std::chrono::milliseconds ending_timeout() const { return std::chrono::seconds(10); }
 
+  // True when the program ended by itself, as it should (status 0), within ending_timeout();
+  // what happened otherwise in `why`.
+  virtual bool ended_well(std::string& why);
+
+  // Processor time the program has used so far, in seconds; its anonymous resident memory, in
+  // KiB. Nothing once it is gone.
+  virtual std::optional<double> program_cpu_seconds();
+  virtual std::optional<long> program_memory_kib();
+
+  // Whether the program's window has a frame with a close button (a page has none).
+  virtual bool has_window_frame() const { return true; }
+
  protected:
   int first_frame_ = -1;
 };

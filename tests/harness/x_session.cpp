@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tests/harness/frame_set.h"
+#include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
 #include "tests/harness/x_windows.h"
 #include "tests/seam/marker_key.h"
@@ -124,6 +125,12 @@ void XSession::end_input() {
 }
 
 bool XSession::window_gone(std::chrono::milliseconds timeout) { return wait_for_window_gone(server_.display(), window_, timeout); }
+
+bool PlatformSession::ended_well(std::string& why) { return ends_with_status_zero(program(), ending_timeout(), why); }
+
+std::optional<double> PlatformSession::program_cpu_seconds() { return process_cpu_seconds(program().pid()); }
+
+std::optional<long> PlatformSession::program_memory_kib() { return anonymous_resident_kib(program().pid()); }
 
 bool ends_with_status_zero(ChildProcess& program, std::chrono::milliseconds timeout, std::string& why) {
   const auto status = program.wait_for_exit(timeout);

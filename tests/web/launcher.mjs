@@ -6,9 +6,16 @@
 //                              ended       the program ended (Escape or a double-click)
 //                              fatal <text>  the page shows a run-time error report
 //   from the harness:          go          go on until the next frame is shown (no answer)
+//                              input       the same: the page has handed every input played to
+//                                          the program before the word's own message
 //                              type <characters> | key <DOM key name> | move <x> <y> |
 //                              down <button> | up <button> | screenshot <path>
 //                                          each answered "ok" once the page has handled it
+//                              caption     answered "caption <text>": the caption shown over the area
+//                              figures     answered "figures <cpu seconds> <memory KiB>": the
+//                                          processor time of the program's worker (the thread it
+//                                          runs on, counts and all) and the program's memory (its
+//                                          WebAssembly memory when it last showed a frame)
 //                              quit        closes the browser and the server, and exits
 //
 // move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
@@ -16,7 +23,7 @@
 // binary PPM.
 //
 //   launcher.mjs --site <testing site folder> [--count-ns <ns>] [--viewport <width>x<height>]
-import {writeFile} from 'node:fs/promises';
+import {readdir, readFile, writeFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 import {parseArgs} from 'node:util';
 
@@ -80,33 +87,92 @@ await page.goto(`${server.url}index.html${query}`);
 
 // The area's place and scale on the page: the picture's pixels per CSS pixel may be less than
 // one on a small viewport.
+// Looked up once between two words to the program: the page lays out nothing anew meanwhile.
+let knownBox = null;
 async function areaBox() {
-  return page.$eval('#Picture1', area => {
+  knownBox ??= await page.$eval('#Picture1', area => {
     const box = area.getBoundingClientRect();
     return {left: box.left, top: box.top, width: box.width, height: box.height};
   });
+  return knownBox;
 }
 
-let pointer = {x: 0, y: 0};
-const clicks = new ClickCounter();
+// The time the program's worker has run on a processor, in seconds: the kernel's count, to the
+// nanosecond, for each thread of the renderer that runs a dedicated worker. The page's own
+// painting, on other threads, is left out, as it is no part of the program's passes.
+async function workerRunSeconds(pid) {
+  let seconds = 0;
+  let threads = [];
+  try {
+    threads = await readdir(`/proc/${pid}/task`);
+  } catch {
+    return 0;
+  }
+  for (const thread of threads) {
+    try {
+      const name = (await readFile(`/proc/${pid}/task/${thread}/comm`, 'utf8')).trim();
+      if (!name.startsWith('DedicatedWorker')) continue;
+      const [ranNanoseconds] = (await readFile(`/proc/${pid}/task/${thread}/schedstat`, 'utf8')).split(' ');
+      seconds += Number(ranNanoseconds) / 1e9;
+    } catch {
+      // A thread that has just ended.
+    }
+  }
+  return seconds;
+}
 
-// Input is queued for the program once the page's handlers have run: they run as the browser
-// takes the event in, and the page's next task comes after them.
-const handled = () => page.evaluate(() => 0);
+// The browser's own end of the driver's connection, for what only the browser as a whole tells.
+const browserSession = await browser.target().createCDPSession();
+
+let pointer = {x: 0, y: 0};
+// The buttons held, as the DOM's mask: left 1, right 2, middle 4.
+let held = 0;
+const BUTTON_BITS = {left: 1, right: 2, middle: 4};
+const clicks = new ClickCounter();
+const sendMouse = (type, extra) =>
+  sent.push(client.send('Input.dispatchMouseEvent', {type, x: pointer.x, y: pointer.y, buttons: held, ...extra}));
+// A move while buttons are held is a drag with the first of them, as the browser knows it.
+const movingButton = () => ['left', 'right', 'middle'].find(name => held & BUTTON_BITS[name]) ?? 'none';
+
+// The page's connection, for the pointer's events, which are sent one after another without
+// waiting for each to be taken in: Chromium takes a move in only at the page's next display
+// frame, which would make a flood of moves last minutes. The connection keeps their order.
+const client = await page.createCDPSession();
+let sent = [];
+const allSent = async () => {
+  const sending = sent;
+  sent = [];
+  await Promise.all(sending);
+};
+
+// Input is queued for the program once the page's handlers have run. Pointer moves are handed
+// to them at the start of the page's next display frame, before its animation callbacks, and
+// every other input as it comes: once an animation callback of the page has run after all the
+// input was taken in, all of it has been handled.
+const handled = async () => {
+  await allSent();
+  await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => resolve())));
+};
 
 const commands = {
   async go() {
+    await handled();
+    knownBox = null;
     await page.evaluate(() => window.vembaTesting.go());
     return null;
   },
+  async input() {
+    return commands.go();
+  },
+  // Keys after the pointer's events that came before them.
   async type(text) {
+    await allSent();
     await page.keyboard.type(text);
-    await handled();
     return 'ok';
   },
   async key(name) {
+    await allSent();
     await page.keyboard.press(name);
-    await handled();
     return 'ok';
   },
   async move(x, y) {
@@ -114,23 +180,23 @@ const commands = {
     const scale = box.width / AREA_WIDTH;
     // The middle of the interior pixel, so that a scaled-down area maps back onto it.
     pointer = {x: box.left + (Number(x) + EDGE + 0.5) * scale, y: box.top + (Number(y) + EDGE + 0.5) * scale};
-    await page.mouse.move(pointer.x, pointer.y);
-    await handled();
+    sendMouse('mouseMoved', {button: movingButton()});
     return 'ok';
   },
   async down(button) {
     const name = BUTTONS[Number(button)];
-    await page.mouse.down({button: name, clickCount: clicks.press(name, pointer.x, pointer.y)});
-    await handled();
+    held |= BUTTON_BITS[name];
+    sendMouse('mousePressed', {button: name, clickCount: clicks.press(name, pointer.x, pointer.y)});
     return 'ok';
   },
   async up(button) {
     const name = BUTTONS[Number(button)];
-    await page.mouse.up({button: name, clickCount: clicks.release(name)});
-    await handled();
+    held &= ~BUTTON_BITS[name];
+    sendMouse('mouseReleased', {button: name, clickCount: clicks.release(name)});
     return 'ok';
   },
   async screenshot(path) {
+    await handled();
     const box = await areaBox();
     const png = await page.screenshot({
       type: 'png',
@@ -143,6 +209,19 @@ const commands = {
     }
     await writeFile(path, ppmBytes(image));
     return 'ok';
+  },
+  async caption() {
+    await handled();
+    return `caption ${await page.$eval('#caption', caption => caption.textContent)}`;
+  },
+  async figures() {
+    const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    let cpu = 0;
+    for (const renderer of processInfo.filter(process => process.type === 'renderer')) {
+      cpu += await workerRunSeconds(renderer.id);
+    }
+    const memory = await page.evaluate(() => window.vembaTesting.programMemory);
+    return `figures ${cpu} ${Math.round(memory / 1024)}`;
   },
   async quit() {
     await browser.close();

@@ -1,11 +1,12 @@
-// The page's input as the program decodes it into the picture area's handlers: which events
-// reach a handler, with what arguments, and which are left out.
+// The page's input as the program decodes it and its pointer rule hands it to the picture area's
+// handlers: which events reach a handler, with what arguments, and which are left out.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/pointer_coordinates.h"
+#include "app/pointer_rule.h"
 #include "app/web/page_event_decoder.h"
 
 namespace {
@@ -67,9 +68,9 @@ const std::vector<Case> kCases = {
 
 TEST(PageEventDecoder, DecodesEachCaseIntoItsHandlerCalls) {
   for (const Case& row : kCases) {
-    PageEventDecoder decoder;
     Recorder recorder;
-    for (const PageEvent& event : row.events) decoder.decode(event, recorder);
+    PointerRule<Recorder> rule(recorder);
+    for (const PageEvent& event : row.events) decode_page_event(event, rule);
     EXPECT_EQ(recorder.calls, row.calls) << row.name;
   }
 }

@@ -39,6 +39,8 @@ TEST(Mouse, PointerAtTheTopLeftRunsTheCycleFasterThanAtTheBottomRight) {
   const double slow = settled_pass_seconds(session.passes);
   session.input.point_at_interior(0, 0);
   const double fast = settled_pass_seconds(session.passes);
+  RecordProperty("cpu_ms_a_pass_bottom_right", std::to_string(slow * 1000));
+  RecordProperty("cpu_ms_a_pass_top_left", std::to_string(fast * 1000));
   EXPECT_GT(slow, 4 * fast) << "seconds of processor time a pass: bottom right " << slow << ", top left " << fast;
 }
 

@@ -13,7 +13,8 @@ EM_ASYNC_JS(void, vemba_frame_shown_and_wait, (int l), {
       resolve();
     };
     self.addEventListener('message', onGo);
-    postMessage({type : 'frame-shown', l : l});
+    // With the program's memory as it stands, for the tests that watch it.
+    postMessage({type : 'frame-shown', l : l, memory : HEAP8.length});
   });
 });
 

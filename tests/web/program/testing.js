@@ -18,6 +18,8 @@
     forwarded: [],
     // The pictures the program handed to the page, by number, as it handed them.
     handed: [],
+    // The program's memory (its WebAssembly memory, in bytes) when it last showed a frame.
+    programMemory: 0,
     go() { testing.worker.postMessage({type: 'go'}); },
     picture(number) {
       const {width, height, pixels} = testing.handed[number];
@@ -42,7 +44,10 @@
       this.addEventListener('message', event => {
         const message = event.data;
         if (message.type === 'picture') testing.handed[message.number] = message;
-        if (message.type === 'frame-shown') afterPaint().then(() => tell(`shown ${message.l}`));
+        if (message.type === 'frame-shown') {
+          testing.programMemory = message.memory;
+          afterPaint().then(() => tell(`shown ${message.l}`));
+        }
         if (message.type === 'ended') afterPaint().then(() => tell('ended'));
         if (message.type === 'fatal') afterPaint().then(() => tell(`fatal ${reportText()}`));
       });

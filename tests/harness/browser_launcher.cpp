@@ -1,0 +1,271 @@
+// The browser's program, in Debian's Chromium, headless: a launcher (tests/web/launcher.mjs)
+// serves the testing site, opens it, and speaks for the program on its standard streams: the
+// seam's lines, and one answer to each command of the test's hands and eyes.
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "frames/decode_frame.h"
+#include "frames/pixel_memory.h"
+#include "tests/harness/frame_probe.h"
+#include "tests/harness/frame_set.h"
+#include "tests/harness/launchers.h"
+#include "tests/harness/window_layout.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: a page loads the program, compiles it and decodes 24 pictures before its first frame,
+// on a machine that may be running other tests at the same time.
+constexpr auto kFirstFrameTimeout = std::chrono::seconds(180);
+constexpr auto kAnswerTimeout = std::chrono::seconds(60);
+// The page's viewport: as large as the X tests' screen, so that a drag can leave the area on
+// every side.
+constexpr const char* kViewport = "1280x1024";
+
+// The 24 frames as the browser's program decodes them (stb_image, as built into it; its colours
+// differ from libjpeg-turbo's by a level or so here and there), for comparing pixel for pixel.
+const FrameSet& browser_frames() {
+  static const FrameSet frames = [] {
+    std::vector<RgbImage> decoded;
+    for (int K = 1; K <= FrameSet::kCount; ++K) {
+      const std::string path = std::string(VEMBA_TEST_FRAMES_DIR) + "/Image" + std::to_string(K) + ".jpg";
+      std::ifstream file(path, std::ios::binary);
+      const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+      PixelMemory memory(1024, 768);
+      PixelBuffer pixels = memory.buffer();
+      decode_frame("Image" + std::to_string(K), jpeg, pixels);
+      RgbImage image(1024, 768);
+      for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+          const std::uint32_t rgb = pixels.rgb(x, y);
+          std::uint8_t* out = image.row(y) + x * 3;
+          out[0] = static_cast<std::uint8_t>(rgb >> 16);
+          out[1] = static_cast<std::uint8_t>(rgb >> 8);
+          out[2] = static_cast<std::uint8_t>(rgb);
+        }
+      }
+      decoded.push_back(std::move(image));
+    }
+    return FrameSet(std::move(decoded));
+  }();
+  return frames;
+}
+
+// A binary PPM (P6) of 8-bit channels, as the launcher writes its screenshots.
+RgbImage read_ppm(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, most = 0;
+  file >> magic >> width >> height >> most;
+  file.get();
+  if (magic != "P6" || most != 255 || width <= 0 || height <= 0) throw std::runtime_error("not a screenshot: " + path);
+  RgbImage image(width, height);
+  file.read(reinterpret_cast<char*>(image.bytes.data()), static_cast<std::streamsize>(image.bytes.size()));
+  if (!file) throw std::runtime_error("a cut-off screenshot: " + path);
+  return image;
+}
+
+class BrowserSession;
+
+// The user's hands on the page, through the launcher. Inputs are sent one after another without
+// waiting for each answer (a flood is thousands of them); the launcher plays them in order, and
+// the answers are all taken in before the program's next word, which the launcher passes on only
+// once the page has handled every input before it.
+class BrowserHands : public Hands {
+ public:
+  explicit BrowserHands(BrowserSession& session) : session_(session) {}
+  void sync() override;
+
+ protected:
+  void play_character(char character) override;
+  void play_key(KeySym key) override;
+  void play_pointer(int column, int row) override;
+  void play_button(int button, bool down) override;
+  void play_close_request() override { throw std::logic_error("a page has no close button"); }
+
+ private:
+  BrowserSession& session_;
+};
+
+// The user's eyes on the page: what the browser shows of the area, from a screenshot of it.
+class BrowserEyes : public Eyes {
+ public:
+  explicit BrowserEyes(BrowserSession& session) : session_(session) {}
+  std::optional<int> frame() override;
+  InteriorComparison compare_interior(int index) override;
+  RgbImage client_area() override;
+  std::string caption() override;
+
+ private:
+  BrowserSession& session_;
+};
+
+class BrowserSession : public PlatformSession {
+ public:
+  BrowserSession(const SessionOptions& options, const PlatformSettings& settings) : hands_(*this), eyes_(*this) {
+    launcher_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{settings["node"], settings["launcher"], "--site", settings["program"], "--count-ns",
+                                 std::to_string(options.count_duration.count()), "--viewport", kViewport},
+        environment_with({}, {"DISPLAY", "WAYLAND_DISPLAY"}), std::vector<int>{}, ChildProcess::Streams::piped);
+    seam_.emplace(*launcher_);
+    const std::optional<int> first = seam_->next_frame(kFirstFrameTimeout);
+    if (!first) {
+      throw std::runtime_error("the page's program ended before it showed a frame" +
+                               (seam_->fatal_report() ? ": " + *seam_->fatal_report() : std::string()));
+    }
+    first_frame_ = *first;
+  }
+
+  ~BrowserSession() override {
+    if (!launcher_->has_exited()) seam_->send("quit");
+    if (!launcher_->wait_for_exit(std::chrono::seconds(20))) launcher_->stop();
+    seam_.reset();
+  }
+
+  Hands& hands() override { return hands_; }
+  Eyes& eyes() override { return eyes_; }
+  SeamLink& seam() override { return *seam_; }
+  ChildProcess& program() override { return *launcher_; }
+  void end_input() override { take_answers(); }
+  bool has_window_frame() const override { return false; }
+
+  // The page stays when its program ends: the window that goes is the program's area, which
+  // the page takes away for a notice that the illustration has ended.
+  bool window_gone(std::chrono::milliseconds) override { return seam_->said_ended(); }
+
+  bool ended_well(std::string& why) override {
+    if (seam_->said_ended()) return true;
+    why = seam_->fatal_report() ? "fatal: " + *seam_->fatal_report() : "the page's program did not say that it ended";
+    return false;
+  }
+
+  // Processor time and memory of the page's renderer, where the program's worker runs.
+  std::optional<double> program_cpu_seconds() override { return figures().first; }
+  std::optional<long> program_memory_kib() override { return figures().second; }
+
+  // A command of the test's and the launcher's answer to it, after those of the inputs before it.
+  std::string command(const std::string& line) {
+    take_answers();
+    if (!seam_->send(line)) throw std::runtime_error("the browser's launcher is gone");
+    return seam_->next_answer(kAnswerTimeout);
+  }
+  // An input, whose answer is taken in later (take_answers).
+  void input(const std::string& line) {
+    if (!seam_->send(line)) throw std::runtime_error("the browser's launcher is gone");
+    ++unanswered_;
+  }
+  void take_answers() {
+    for (; unanswered_ > 0; --unanswered_) {
+      const std::string answer = seam_->next_answer(kAnswerTimeout);
+      if (answer != "ok") throw std::runtime_error("the launcher answered \"" + answer + "\" to an input");
+    }
+  }
+
+  RgbImage screenshot() {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("vemba-browser-" + std::to_string(::getpid()) + "-" + std::to_string(++screenshots_) + ".ppm"))
+                                 .string();
+    const std::string answer = command("screenshot " + path);
+    if (answer != "ok") throw std::runtime_error("the launcher answered \"" + answer + "\" to a screenshot");
+    RgbImage image = read_ppm(path);
+    std::filesystem::remove(path);
+    return image;
+  }
+
+ private:
+  std::pair<std::optional<double>, std::optional<long>> figures() {
+    std::istringstream answer(command("figures"));
+    std::string word;
+    double cpu = 0;
+    long memory = 0;
+    if (!(answer >> word >> cpu >> memory) || word != "figures") return {std::nullopt, std::nullopt};
+    return {cpu, memory};
+  }
+
+  std::unique_ptr<ChildProcess> launcher_;
+  std::optional<SeamLink> seam_;
+  BrowserHands hands_;
+  BrowserEyes eyes_;
+  int screenshots_ = 0;
+  int unanswered_ = 0;
+};
+
+// The DOM's names of the keys the tests tap (X keysyms, as every platform's hands take them).
+std::string dom_key(KeySym key) {
+  static const std::map<KeySym, std::string> names = {
+      {XK_Escape, "Escape"}, {XK_Return, "Enter"},    {XK_BackSpace, "Backspace"}, {XK_Tab, "Tab"},
+      {XK_Left, "ArrowLeft"}, {XK_Right, "ArrowRight"}, {XK_Up, "ArrowUp"},       {XK_Down, "ArrowDown"},
+      {XK_Home, "Home"},     {XK_End, "End"},         {XK_Delete, "Delete"},       {XK_Insert, "Insert"},
+      {XK_Shift_L, "Shift"},
+  };
+  if (const auto found = names.find(key); found != names.end()) return found->second;
+  if (key >= XK_F1 && key <= XK_F12) return "F" + std::to_string(key - XK_F1 + 1);
+  // Printable ASCII keysyms are the characters themselves.
+  if (key >= 0x20 && key <= 0x7e) return std::string(1, static_cast<char>(key));
+  throw std::invalid_argument("no DOM name for keysym " + std::to_string(key));
+}
+
+void BrowserHands::sync() { session_.take_answers(); }
+
+void BrowserHands::play_character(char character) { session_.input(std::string("type ") + character); }
+void BrowserHands::play_key(KeySym key) { session_.input("key " + dom_key(key)); }
+void BrowserHands::play_pointer(int column, int row) {
+  session_.input("move " + std::to_string(column) + " " + std::to_string(row));
+}
+// X numbers the buttons 1 left, 2 middle, 3 right; the DOM 0, 1, 2.
+void BrowserHands::play_button(int button, bool down) {
+  session_.input(std::string(down ? "down " : "up ") + std::to_string(button - 1));
+}
+
+std::optional<int> BrowserEyes::frame() {
+  const RgbImage area = session_.screenshot();
+  const std::vector<int> rows = probe_band_rows();
+  RgbImage band(window_layout::kVisibleFrameColumns, static_cast<int>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (int column = 0; column < window_layout::kVisibleFrameColumns; ++column) {
+      const Rgb pixel = area.at(column + window_layout::kEdge, rows[i] + window_layout::kEdge);
+      std::uint8_t* out = band.row(static_cast<int>(i)) + column * 3;
+      out[0] = pixel.red, out[1] = pixel.green, out[2] = pixel.blue;
+    }
+  }
+  return identify_frame(browser_frames(), rows, band);
+}
+
+InteriorComparison BrowserEyes::compare_interior(int index) {
+  const RgbImage area = session_.screenshot();
+  using namespace window_layout;
+  RgbImage interior(kVisibleFrameColumns, kVisibleFrameRows);
+  for (int row = 0; row < kVisibleFrameRows; ++row) {
+    for (int column = 0; column < kVisibleFrameColumns; ++column) {
+      const Rgb pixel = area.at(column + kEdge, row + kEdge);
+      std::uint8_t* out = interior.row(row) + column * 3;
+      out[0] = pixel.red, out[1] = pixel.green, out[2] = pixel.blue;
+    }
+  }
+  return ::compare_interior(interior, kVisibleFrameRows, browser_frames().frame(index));
+}
+
+RgbImage BrowserEyes::client_area() { return session_.screenshot(); }
+
+std::string BrowserEyes::caption() {
+  const std::string answer = session_.command("caption");
+  constexpr std::string_view kCaption = "caption ";
+  if (answer.rfind(kCaption, 0) != 0) throw std::runtime_error("the launcher answered \"" + answer + "\" to caption");
+  return answer.substr(kCaption.size());
+}
+
+}  // namespace
+
+std::unique_ptr<PlatformSession> launch_browser_program(const SessionOptions& options, const PlatformSettings& settings) {
+  return std::make_unique<BrowserSession>(options, settings);
+}
