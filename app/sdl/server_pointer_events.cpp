@@ -25,57 +25,52 @@ ServerPointerEvents::ServerPointerEvents() {
   // SDL hands every X event to the filter as a window-manager event just before it translates
   // it, so an X event arrives here right ahead of the SDL events it becomes.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  SDL_SetEventFilter(&ServerPointerEvents::filter, this);
 }
 
-ServerPointerEvents::~ServerPointerEvents() {
-  SDL_SetEventFilter(nullptr, nullptr);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
-}
+ServerPointerEvents::~ServerPointerEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE); }
 
-// Runs inside SDL_PumpEvents, on the thread that pumps. A filter may change the event it is
-// given: what it leaves there is what SDL queues.
-int ServerPointerEvents::filter(void* self, SDL_Event* event) {
-  auto& events = *static_cast<ServerPointerEvents*>(self);
-  switch (event->type) {
+// Runs inside SDL_PumpEvents, on the thread that pumps. What it leaves in the event is what is
+// queued.
+bool ServerPointerEvents::adjust(SDL_Event& event) {
+  switch (event.type) {
     case SDL_SYSWMEVENT:
-      return events.on_window_manager_event(*event);
+      return on_window_manager_event(event);
 
     case SDL_MOUSEMOTION:
-      return events.on_sdl_move(*event);
+      return on_sdl_move(event);
 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      events.window_id_ = event->button.windowID != 0 ? event->button.windowID : events.window_id_;
-      if (events.source_ == Source::button) {
-        event->button.x = events.source_x_;
-        event->button.y = events.source_y_;
+      window_id_ = event.button.windowID != 0 ? event.button.windowID : window_id_;
+      if (source_ == Source::button) {
+        event.button.x = source_x_;
+        event.button.y = source_y_;
       }
-      if (event->type == SDL_MOUSEBUTTONUP) return 1;
+      if (event.type == SDL_MOUSEBUTTONUP) return true;
       // A press that came some other way than as an X press is judged by SDL's own time and place.
-      DoubleClickRule::Press press{event->button.timestamp, event->button.x, event->button.y,
-                                   event->button.button == SDL_BUTTON_LEFT};
-      if (events.press_pending_) {
-        press = events.pending_;
-        press.left = event->button.button == SDL_BUTTON_LEFT;
+      DoubleClickRule::Press press{event.button.timestamp, event.button.x, event.button.y,
+                                   event.button.button == SDL_BUTTON_LEFT};
+      if (press_pending_) {
+        press = pending_;
+        press.left = event.button.button == SDL_BUTTON_LEFT;
       }
-      events.press_pending_ = false;
-      event->button.clicks = static_cast<Uint8>(events.rule_.clicks(press));
-      return 1;
+      press_pending_ = false;
+      event.button.clicks = static_cast<Uint8>(rule_.clicks(press));
+      return true;
     }
 
     default:
-      return 1;
+      return true;
   }
 }
 
 // Window-manager events are only looked at, never queued (the program has no use for them),
 // except an X motion, which becomes the move itself.
-int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
+bool ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
   const SDL_SysWMmsg* message = event.syswm.msg;
   press_pending_ = false;
   source_ = Source::other;
-  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return 0;
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x_event = message->msg.x11.event;
   switch (x_event.type) {
     case ButtonPress:
@@ -94,7 +89,7 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
         held_ &= ~button_bit(button.button);
         let_go_once_released(button.time);
       }
-      return 0;
+      return false;
     }
 
     case MotionNotify: {
@@ -113,7 +108,7 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
       event.motion.state = sdl_button_state(motion.state);
       event.motion.x = motion.x;
       event.motion.y = motion.y;
-      return 1;
+      return true;
     }
 
     case EnterNotify:
@@ -126,29 +121,29 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
         held_ &= held_buttons(crossing.state);
         take_back_pointer();
       }
-      return 0;
+      return false;
     }
 
     case FocusIn:
       take_back_pointer();
-      return 0;
+      return false;
 
     default:
-      return 0;
+      return false;
   }
 }
 
 // SDL's moves: one made while translating an X motion is already queued as the X motion's own
 // move; one made for the pointer crossing the window's edge, or for a button, is placed where X
 // says the pointer was, not where SDL last saw it inside the window.
-int ServerPointerEvents::on_sdl_move(SDL_Event& event) {
-  if (source_ == Source::motion) return 0;
+bool ServerPointerEvents::on_sdl_move(SDL_Event& event) {
+  if (source_ == Source::motion) return false;
   if (event.motion.windowID != 0) window_id_ = event.motion.windowID;
   if (source_ == Source::crossing || source_ == Source::button) {
     event.motion.x = source_x_;
     event.motion.y = source_y_;
   }
-  return 1;
+  return true;
 }
 
 void ServerPointerEvents::take_back_pointer() {
