@@ -1,6 +1,23 @@
 #include "app/sdl/event_rounds.h"
 
-EventRounds::EventRounds(ServerPointerEvents& pointer_events) : pointer_events_(pointer_events) {
+#include <SDL_syswm.h>
+
+namespace {
+
+// The window's events as SDL asked for them, but for key releases.
+void ask_for_no_key_releases(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return;
+  XSelectInput(info.info.x11.display, info.info.x11.window, attributes.your_event_mask & ~KeyReleaseMask);
+}
+
+}  // namespace
+
+EventRounds::EventRounds(SDL_Window* window, ServerPointerEvents& pointer_events) : pointer_events_(pointer_events) {
+  ask_for_no_key_releases(window);
   SDL_SetEventFilter(&EventRounds::keep, this);
 }
 

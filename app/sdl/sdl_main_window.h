@@ -39,7 +39,7 @@ class SdlMainWindow final : public MainWindow {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   PictureArea picture1_;
   ServerPointerEvents pointer_events_;
-  EventRounds events_{pointer_events_};
+  EventRounds events_{window_.get(), pointer_events_};
   SurfacePictureMaker picture_maker_;
   // Picture1's input, once it has its handlers.
   std::optional<PointerRule<VembaKidney>> input_;

@@ -47,6 +47,10 @@ SdlVideo::SdlVideo() {
   // server on every press and release. A drag still follows the pointer beyond the window's
   // edges through the X server's own reports (ServerPointerEvents).
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  // Every click counts, the one that gives the window the focus too. SDL would drop a click
+  // handled within 10 ms of the focus arriving, judged by when it handles them; here input waits
+  // for the end of a pause and is handled all at once, so a click long after would be dropped.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // An ordinary desktop window: termination signals keep their usual meaning, the screen saver
   // may run, and the compositor is not bypassed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

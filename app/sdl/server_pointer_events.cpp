@@ -13,6 +13,17 @@ unsigned held_buttons(unsigned x_state) {
 
 unsigned button_bit(unsigned x_button) { return x_button >= 1 && x_button <= 3 ? 1U << x_button : 0; }
 
+// The shift keys held in an X event's state, as SDL's key modifiers.
+SDL_Keymod sdl_modifiers(unsigned x_state) {
+  unsigned modifiers = KMOD_NONE;
+  if (x_state & ShiftMask) modifiers |= KMOD_LSHIFT;
+  if (x_state & ControlMask) modifiers |= KMOD_LCTRL;
+  if (x_state & Mod1Mask) modifiers |= KMOD_LALT;
+  if (x_state & LockMask) modifiers |= KMOD_CAPS;
+  if (x_state & Mod2Mask) modifiers |= KMOD_NUM;
+  return static_cast<SDL_Keymod>(modifiers);
+}
+
 // The same buttons as SDL's button state: X numbers the middle button 2 and the right one 3.
 Uint32 sdl_button_state(unsigned x_state) {
   return ((x_state & Button1Mask) ? SDL_BUTTON_LMASK : 0) | ((x_state & Button2Mask) ? SDL_BUTTON_MMASK : 0) |
@@ -72,6 +83,26 @@ bool ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
   source_ = Source::other;
   if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x_event = message->msg.x11.event;
+  // SDL never sees a key's release (EventRounds), so it would take a shift key let go of as
+  // still held: every input event says which are held.
+  switch (x_event.type) {
+    case KeyPress:
+      SDL_SetModState(sdl_modifiers(x_event.xkey.state));
+      break;
+    case ButtonPress:
+    case ButtonRelease:
+      SDL_SetModState(sdl_modifiers(x_event.xbutton.state));
+      break;
+    case MotionNotify:
+      SDL_SetModState(sdl_modifiers(x_event.xmotion.state));
+      break;
+    case EnterNotify:
+    case LeaveNotify:
+      SDL_SetModState(sdl_modifiers(x_event.xcrossing.state));
+      break;
+    default:
+      break;
+  }
   switch (x_event.type) {
     case ButtonPress:
     case ButtonRelease: {
