@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "app/sdl/sdl_cause.h"
 #include "errors/fatal_error.h"
 
 namespace {
 
 void check(int status, const char* what) {
-  if (status != 0) throw FatalError(std::string("cannot show the picture: ") + what + ": " + SDL_GetError());
+  if (status != 0) throw FatalError(std::string("cannot show the picture: ") + what + ": " + sdl_cause(std::string("drawing the picture area (") + what + ")"));
 }
 
 void fill(SDL_Surface* target, const Colour& colour, const SDL_Rect& rectangle) {
@@ -58,7 +59,7 @@ void PictureArea::repaint() {
 
 SDL_Surface* PictureArea::window_surface() {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr) throw FatalError(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (target == nullptr) throw FatalError("cannot draw in the window: " + sdl_cause("getting the window's drawing surface"));
   return target;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/sdl/sdl_cause.h"
 #include "app/sdl/server_background.h"
 #include "app/sdl/window_icon.h"
 #include "app/sdl/window_placement.h"
@@ -16,7 +17,7 @@ SDL_Window* create_hidden_window() {
   // maximum sizes are both the client size. The position is the client area's.
   SDL_Window* window =
       SDL_CreateWindow(kCaption, kClientLeft, kClientTop, kClientWidth, kClientHeight, SDL_WINDOW_HIDDEN);
-  if (window == nullptr) throw FatalError(std::string("cannot create the window: ") + SDL_GetError());
+  if (window == nullptr) throw FatalError("cannot create the window: " + sdl_cause("creating the window"));
   return window;
 }
 
@@ -35,15 +36,17 @@ void SdlMainWindow::show_and_wait_for_activation() {
   set_server_background(window_.get(), kControlBackground);
   ask_for_client_area_at(window_.get(), kClientLeft, kClientTop);
   // Returns once the window is mapped, framed first by a window manager that frames windows.
+  // Mapped, it is on top, and the window manager gives a new window the focus by itself. No
+  // activation is asked for: the window manager wants the time of the user's last action with
+  // such a request, and a program just started has seen none (SDL would send 0, which mutter
+  // reports as a buggy client's).
   SDL_ShowWindow(window_.get());
-  SDL_RaiseWindow(window_.get());
 
   // The events seen while waiting stay queued for the animation's first event round.
   using Clock = std::chrono::steady_clock;
   const auto give_up = Clock::now() + std::chrono::milliseconds(500);
   for (bool waited = false;; waited = true) {
-    SDL_PumpEvents();
-    pointer_events_.after_pump();
+    events_.pump();
     if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 || Clock::now() >= give_up) break;
     if (!waited) picture1_.put_edge_on_screen();
     SDL_Delay(1);

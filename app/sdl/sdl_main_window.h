@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/pointer_rule.h"
 #include "app/sdl/event_decoder.h"
+#include "app/sdl/event_rounds.h"
 #include "app/sdl/picture_area.h"
 #include "app/sdl/sdl_video.h"
 #include "app/sdl/server_pointer_events.h"
@@ -38,6 +39,7 @@ class SdlMainWindow final : public MainWindow {
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   PictureArea picture1_;
   ServerPointerEvents pointer_events_;
+  EventRounds events_{window_.get(), pointer_events_};
   SurfacePictureMaker picture_maker_;
   // Picture1's input, once it has its handlers.
   std::optional<PointerRule<VembaKidney>> input_;

@@ -16,11 +16,8 @@ void SdlMainWindow::process_pending_events() {
   if (!input_) throw std::logic_error("events processed before the window has its handlers");
   // Only what is queued now is dispatched: a steady stream of new input must not keep the
   // animation from its next pass.
-  SDL_PumpEvents();
-  pointer_events_.after_pump();
-  SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-    switch (decode_event(event, *input_)) {
+  for (std::size_t round = events_.pump(); round > 0; --round) {
+    switch (decode_event(events_.take(), *input_)) {
       case WindowAction::repaint:
         picture1_.repaint();
         break;

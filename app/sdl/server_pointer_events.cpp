@@ -13,6 +13,17 @@ unsigned held_buttons(unsigned x_state) {
 
 unsigned button_bit(unsigned x_button) { return x_button >= 1 && x_button <= 3 ? 1U << x_button : 0; }
 
+// The shift keys held in an X event's state, as SDL's key modifiers.
+SDL_Keymod sdl_modifiers(unsigned x_state) {
+  unsigned modifiers = KMOD_NONE;
+  if (x_state & ShiftMask) modifiers |= KMOD_LSHIFT;
+  if (x_state & ControlMask) modifiers |= KMOD_LCTRL;
+  if (x_state & Mod1Mask) modifiers |= KMOD_LALT;
+  if (x_state & LockMask) modifiers |= KMOD_CAPS;
+  if (x_state & Mod2Mask) modifiers |= KMOD_NUM;
+  return static_cast<SDL_Keymod>(modifiers);
+}
+
 // The same buttons as SDL's button state: X numbers the middle button 2 and the right one 3.
 Uint32 sdl_button_state(unsigned x_state) {
   return ((x_state & Button1Mask) ? SDL_BUTTON_LMASK : 0) | ((x_state & Button2Mask) ? SDL_BUTTON_MMASK : 0) |
@@ -25,58 +36,73 @@ ServerPointerEvents::ServerPointerEvents() {
   // SDL hands every X event to the filter as a window-manager event just before it translates
   // it, so an X event arrives here right ahead of the SDL events it becomes.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  SDL_SetEventFilter(&ServerPointerEvents::filter, this);
 }
 
-ServerPointerEvents::~ServerPointerEvents() {
-  SDL_SetEventFilter(nullptr, nullptr);
-  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
-}
+ServerPointerEvents::~ServerPointerEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE); }
 
-// Runs inside SDL_PumpEvents, on the thread that pumps. A filter may change the event it is
-// given: what it leaves there is what SDL queues.
-int ServerPointerEvents::filter(void* self, SDL_Event* event) {
-  auto& events = *static_cast<ServerPointerEvents*>(self);
-  switch (event->type) {
+// Runs inside SDL_PumpEvents, on the thread that pumps. What it leaves in the event is what is
+// queued.
+bool ServerPointerEvents::adjust(SDL_Event& event) {
+  switch (event.type) {
     case SDL_SYSWMEVENT:
-      return events.on_window_manager_event(*event);
+      return on_window_manager_event(event);
 
     case SDL_MOUSEMOTION:
-      return events.on_sdl_move(*event);
+      return on_sdl_move(event);
 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      events.window_id_ = event->button.windowID != 0 ? event->button.windowID : events.window_id_;
-      if (events.source_ == Source::button) {
-        event->button.x = events.source_x_;
-        event->button.y = events.source_y_;
+      window_id_ = event.button.windowID != 0 ? event.button.windowID : window_id_;
+      if (source_ == Source::button) {
+        event.button.x = source_x_;
+        event.button.y = source_y_;
       }
-      if (event->type == SDL_MOUSEBUTTONUP) return 1;
+      if (event.type == SDL_MOUSEBUTTONUP) return true;
       // A press that came some other way than as an X press is judged by SDL's own time and place.
-      DoubleClickRule::Press press{event->button.timestamp, event->button.x, event->button.y,
-                                   event->button.button == SDL_BUTTON_LEFT};
-      if (events.press_pending_) {
-        press = events.pending_;
-        press.left = event->button.button == SDL_BUTTON_LEFT;
+      DoubleClickRule::Press press{event.button.timestamp, event.button.x, event.button.y,
+                                   event.button.button == SDL_BUTTON_LEFT};
+      if (press_pending_) {
+        press = pending_;
+        press.left = event.button.button == SDL_BUTTON_LEFT;
       }
-      events.press_pending_ = false;
-      event->button.clicks = static_cast<Uint8>(events.rule_.clicks(press));
-      return 1;
+      press_pending_ = false;
+      event.button.clicks = static_cast<Uint8>(rule_.clicks(press));
+      return true;
     }
 
     default:
-      return 1;
+      return true;
   }
 }
 
 // Window-manager events are only looked at, never queued (the program has no use for them),
 // except an X motion, which becomes the move itself.
-int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
+bool ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
   const SDL_SysWMmsg* message = event.syswm.msg;
   press_pending_ = false;
   source_ = Source::other;
-  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return 0;
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x_event = message->msg.x11.event;
+  // SDL never sees a key's release (EventRounds), so it would take a shift key let go of as
+  // still held: every input event says which are held.
+  switch (x_event.type) {
+    case KeyPress:
+      SDL_SetModState(sdl_modifiers(x_event.xkey.state));
+      break;
+    case ButtonPress:
+    case ButtonRelease:
+      SDL_SetModState(sdl_modifiers(x_event.xbutton.state));
+      break;
+    case MotionNotify:
+      SDL_SetModState(sdl_modifiers(x_event.xmotion.state));
+      break;
+    case EnterNotify:
+    case LeaveNotify:
+      SDL_SetModState(sdl_modifiers(x_event.xcrossing.state));
+      break;
+    default:
+      break;
+  }
   switch (x_event.type) {
     case ButtonPress:
     case ButtonRelease: {
@@ -94,7 +120,7 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
         held_ &= ~button_bit(button.button);
         let_go_once_released(button.time);
       }
-      return 0;
+      return false;
     }
 
     case MotionNotify: {
@@ -113,7 +139,7 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
       event.motion.state = sdl_button_state(motion.state);
       event.motion.x = motion.x;
       event.motion.y = motion.y;
-      return 1;
+      return true;
     }
 
     case EnterNotify:
@@ -126,29 +152,29 @@ int ServerPointerEvents::on_window_manager_event(SDL_Event& event) {
         held_ &= held_buttons(crossing.state);
         take_back_pointer();
       }
-      return 0;
+      return false;
     }
 
     case FocusIn:
       take_back_pointer();
-      return 0;
+      return false;
 
     default:
-      return 0;
+      return false;
   }
 }
 
 // SDL's moves: one made while translating an X motion is already queued as the X motion's own
 // move; one made for the pointer crossing the window's edge, or for a button, is placed where X
 // says the pointer was, not where SDL last saw it inside the window.
-int ServerPointerEvents::on_sdl_move(SDL_Event& event) {
-  if (source_ == Source::motion) return 0;
+bool ServerPointerEvents::on_sdl_move(SDL_Event& event) {
+  if (source_ == Source::motion) return false;
   if (event.motion.windowID != 0) window_id_ = event.motion.windowID;
   if (source_ == Source::crossing || source_ == Source::button) {
     event.motion.x = source_x_;
     event.motion.y = source_y_;
   }
-  return 1;
+  return true;
 }
 
 void ServerPointerEvents::take_back_pointer() {

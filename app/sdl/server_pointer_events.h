@@ -13,7 +13,7 @@ struct _XDisplay;
 //   it is released, with window coordinates that go negative to the left and above, so a drag
 //   that leaves the window is followed without SDL capturing the mouse (which costs SDL a grab
 //   and a round trip to the server on every press and release).
-// One at a time: it holds SDL's only event filter.
+// It sees every event SDL makes as SDL makes it (EventRounds hands them over).
 class ServerPointerEvents {
  public:
   ServerPointerEvents();
@@ -21,13 +21,16 @@ class ServerPointerEvents {
   ServerPointerEvents(const ServerPointerEvents&) = delete;
   ServerPointerEvents& operator=(const ServerPointerEvents&) = delete;
 
+  // Adjusts an event SDL has just made, in the order SDL makes them; false for one that is to be
+  // dropped.
+  bool adjust(union SDL_Event& event);
+
   // To be called after each SDL_PumpEvents: takes the pointer back for a drag that SDL let go of.
   void after_pump();
 
  private:
-  static int filter(void* self, union SDL_Event* event);
-  int on_window_manager_event(union SDL_Event& event);
-  int on_sdl_move(union SDL_Event& event);
+  bool on_window_manager_event(union SDL_Event& event);
+  bool on_sdl_move(union SDL_Event& event);
   void take_back_pointer();
   void let_go_once_released(unsigned long time);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sdl/sdl_cause.h"
 #include "errors/fatal_error.h"
 
 std::unique_ptr<Picture> SurfacePictureMaker::make_picture(const PixelBuffer& pixels) {
@@ -10,6 +11,6 @@ std::unique_ptr<Picture> SurfacePictureMaker::make_picture(const PixelBuffer& pi
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data, pixels.width, pixels.height,
                                                             8 * PixelBuffer::kBytesPerPixel, pixels.pitch,
                                                             SDL_PIXELFORMAT_RGB888);
-  if (surface == nullptr) throw FatalError(std::string("cannot make a frame picture: ") + SDL_GetError());
+  if (surface == nullptr) throw FatalError("cannot make a frame picture: " + sdl_cause("making a surface over its pixels"));
   return std::make_unique<SurfacePicture>(surface);
 }

@@ -4,10 +4,14 @@
 // and the desktop's keyboard shortcut.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "tests/harness/session.h"
@@ -207,6 +211,53 @@ TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   std::string why;
   EXPECT_TRUE(ends_with_status_zero(x.program(), 20s, why)) << why;
   EXPECT_TRUE(wait_for_window_gone(display, window, 5s)) << "the window stayed";
+}
+
+// The windows the window manager manages, as it lists them on the root window.
+std::vector<Window> managed_windows(Display* display) {
+  const Atom client_list = XInternAtom(display, "_NET_CLIENT_LIST", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), client_list, 0, 4096, False, XA_WINDOW, &type, &format,
+                         &items, &after, &data) == Success &&
+      data != nullptr) {
+    const auto* listed = reinterpret_cast<const Window*>(data);
+    windows.assign(listed, listed + items);
+    XFree(data);
+  }
+  return windows;
+}
+
+// mutter names a window it finds fault with as "0x<id in hex> (<the title's start>)" in its
+// warnings (a request to activate it with no time, say): none may name the program's.
+TEST(MutterLog, NamesNothingOfTheProgramsWindowFromStartToEnd) {
+  const auto manager = std::find_if(window_managers().begin(), window_managers().end(),
+                                    [](const WindowManager& each) { return each.name == "mutter"; });
+  ASSERT_NE(manager, window_managers().end());
+  Session session({.window_manager = &*manager});
+  auto& x = dynamic_cast<XSession&>(session.platform());
+  Display* display = x.display();
+  const Window window = x.window();
+  ASSERT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
+  ASSERT_TRUE(session.passes.run_until_shown(2));
+  session.input.tap(XK_Escape);
+  EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";
+  // mutter takes the window's requests in the order they came: once it no longer manages the
+  // window, it has seen every request the program made.
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<Window> managed = managed_windows(display);
+    return std::find(managed.begin(), managed.end(), window) == managed.end();
+  })) << "mutter still manages the window";
+
+  char id[32];
+  std::snprintf(id, sizeof id, "0x%lx", window);
+  std::istringstream log(x.window_manager_log());
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_EQ(line.find(id), std::string::npos) << "mutter: " << line;
+  }
 }
 
 std::vector<const WindowManager*> every_manager() {

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -26,7 +30,8 @@ std::pair<int, int> make_pipe() {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                           const std::vector<int>& inherited_descriptors, Streams streams) {
+                           const std::vector<int>& inherited_descriptors, Streams streams,
+                           const std::string& errors_file) {
   if (arguments.empty()) throw std::invalid_argument("ChildProcess needs a program to run");
   // The child reads its standard input from `input` and writes its standard output to `output`.
   std::pair<int, int> input{-1, -1}, output{-1, -1};
@@ -41,6 +46,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
   std::vector<char*> envp;
   for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
+
+  const char* errors_path = errors_file.empty() ? nullptr : errors_file.c_str();
 
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
@@ -60,8 +67,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
         dup2(null_device, STDERR_FILENO);
       }
     }
-    // Its own process group, so a terminal's Ctrl-C reaches the test and the test cleans up.
-    setpgid(0, 0);
+    if (errors_path != nullptr) {
+      const int errors = open(errors_path, O_WRONLY | O_CREAT | O_APPEND, 0600);
+      if (errors >= 0) dup2(errors, STDERR_FILENO);
+    }
+    // Its own session, and so its own process group: a terminal's Ctrl-C reaches the test and the
+    // test cleans up, and whatever the child leaves running can be told by its session.
+    setsid();
     // Searches PATH, so "Xvfb" needs no full path.
     execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
@@ -114,6 +126,33 @@ void ChildProcess::stop(std::chrono::milliseconds grace) {
   }
   kill(-pid_, SIGKILL);
   swept_ = true;
+}
+
+std::vector<pid_t> processes_in_session(pid_t session) {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text)) continue;  // gone meanwhile
+    // pid (comm) state ppid pgrp session ...; the command's name may hold spaces and brackets.
+    const auto after_name = text.rfind(')');
+    if (after_name == std::string::npos) continue;
+    std::istringstream fields(text.substr(after_name + 1));
+    char state = 0;
+    long parent = 0, group = 0, its_session = 0;
+    if (!(fields >> state >> parent >> group >> its_session)) continue;
+    if (its_session == session && state != 'Z') found.push_back(static_cast<pid_t>(std::stol(name)));
+  }
+  return found;
+}
+
+std::string describe_process(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string command{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::replace(command.begin(), command.end(), '\0', ' ');
+  return std::to_string(pid) + " " + command;
 }
 
 std::string describe_wait_status(int status) {

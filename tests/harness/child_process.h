@@ -16,10 +16,12 @@ class ChildProcess {
   // standard error to this process's own.
   enum class Streams { inherited, quiet, piped };
 
-  // Starts `arguments[0]` with `environment` (each "NAME=value"). Descriptors listed in
-  // `inherited_descriptors` stay open in the child; every other one is closed on exec.
+  // Starts `arguments[0]` with `environment` (each "NAME=value"), in a session of its own.
+  // Descriptors listed in `inherited_descriptors` stay open in the child; every other one is
+  // closed on exec. With `errors_file`, the child's standard error goes to that file instead.
   ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-               const std::vector<int>& inherited_descriptors = {}, Streams streams = Streams::inherited);
+               const std::vector<int>& inherited_descriptors = {}, Streams streams = Streams::inherited,
+               const std::string& errors_file = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -44,6 +46,12 @@ class ChildProcess {
   std::optional<int> status_;
   bool swept_ = false;
 };
+
+// The processes of a session still running (zombies left out), by process id; a child started
+// here leads a session whose id is its own process id.
+std::vector<pid_t> processes_in_session(pid_t session);
+// "1234 dbus-launch --autolaunch ...": a process's id and its command line, for failure messages.
+std::string describe_process(pid_t pid);
 
 // "exited with status 3", "killed by signal 9": for failure messages.
 std::string describe_wait_status(int status);

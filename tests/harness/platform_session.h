@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/harness/child_process.h"
 #include "tests/harness/eyes.h"
@@ -19,6 +20,13 @@ struct SessionOptions {
   // A desktop's window manager to run the program under (X platforms; the Linux program), on a
   // screen of the window's layout, 1024 x 768.
   const WindowManager* window_manager = nullptr;
+  // The Linux program's environment: the test's own with these added ("NAME=value") and these
+  // taken out (names).
+  std::vector<std::string> program_environment{};
+  std::vector<std::string> program_environment_removed{};
+  // The Linux program's standard error kept for the test (program_errors()) instead of going to
+  // the test's own.
+  bool keep_program_errors = false;
 };
 
 // The program under test on one platform, started by that platform's launcher and held at the
@@ -55,6 +63,9 @@ class PlatformSession {
   // KiB. Nothing once it is gone.
   virtual std::optional<double> program_cpu_seconds();
   virtual std::optional<long> program_memory_kib();
+
+  // What the program wrote on its standard error, where the session keeps it.
+  virtual std::string program_errors() { return {}; }
 
   // Whether the program's window has a frame with a close button (a page has none).
   virtual bool has_window_frame() const { return true; }

@@ -101,7 +101,7 @@ RunningWindowManager::RunningWindowManager(const WindowManager& manager, XvfbSes
   environment.push_back("XDG_DATA_HOME=" + scratch_ + "/data");
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_);
   process_ = std::make_unique<ChildProcess>(command, environment_with(environment, {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}),
-                                            std::vector<int>{}, ChildProcess::Streams::quiet);
+                                            std::vector<int>{}, ChildProcess::Streams::quiet, scratch_ + "/log");
 
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   while (!window_manager_running(server.display())) {
@@ -109,6 +109,11 @@ RunningWindowManager::RunningWindowManager(const WindowManager& manager, XvfbSes
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(manager.name + " did not start in time");
     std::this_thread::sleep_for(20ms);
   }
+}
+
+std::string RunningWindowManager::log() const {
+  std::ifstream file(scratch_ + "/log");
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 RunningWindowManager::~RunningWindowManager() {

@@ -49,6 +49,8 @@ class RunningWindowManager {
   RunningWindowManager& operator=(const RunningWindowManager&) = delete;
 
   const WindowManager& manager() const { return manager_; }
+  // What it has written on its standard error so far (its warnings).
+  std::string log() const;
 
  private:
   const WindowManager& manager_;

@@ -75,7 +75,8 @@ void XSession::end_program_and_server() {
 }
 
 void XSession::start_program(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-                             std::chrono::seconds timeout) {
+                             std::chrono::seconds timeout, const std::vector<std::string>& removed_environment,
+                             const std::string& errors_file) {
   Display* display = server_.display();
   // The pointer waits in the screen's bottom-right corner, off the program's client area, so that
   // no pointer move reaches the program unless a test makes one.
@@ -86,8 +87,10 @@ void XSession::start_program(const std::vector<std::string>& command, const std:
 
   std::vector<std::string> replacements = environment;
   replacements.push_back("DISPLAY=" + server_.display_name());
-  program_ = std::make_unique<ChildProcess>(command, environment_with(replacements, {"WAYLAND_DISPLAY"}),
-                                            std::vector<int>{}, ChildProcess::Streams::piped);
+  std::vector<std::string> removed = removed_environment;
+  removed.push_back("WAYLAND_DISPLAY");
+  program_ = std::make_unique<ChildProcess>(command, environment_with(replacements, removed), std::vector<int>{},
+                                            ChildProcess::Streams::piped, errors_file);
   seam_.emplace(*program_);
   const std::optional<int> first = seam_->next_frame(std::chrono::duration_cast<std::chrono::milliseconds>(timeout));
   if (!first) {

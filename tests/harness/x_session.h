@@ -65,6 +65,8 @@ class XSession : public PlatformSession {
   // The program's window, with the caption.
   Window window() const { return window_; }
   const WindowManager* window_manager() const { return window_manager_ ? &window_manager_->manager() : nullptr; }
+  // What the window manager has written on its standard error so far.
+  std::string window_manager_log() const { return window_manager_ ? window_manager_->log() : std::string(); }
   // XTEST itself, for what only a desktop has: its keyboard shortcuts, its title bars.
   XTestInput& x_input() { return input_; }
   FrameProbe& probe() { return probe_; }
@@ -84,7 +86,8 @@ class XSession : public PlatformSession {
   // standard streams piped to the seam, and waits for its first frame; then finds its window
   // and, without a window manager, gives it the focus as one would.
   void start_program(const std::vector<std::string>& command, const std::vector<std::string>& environment,
-                     std::chrono::seconds timeout);
+                     std::chrono::seconds timeout, const std::vector<std::string>& removed_environment = {},
+                     const std::string& errors_file = {});
 
   // Ends the program, then the X server (and so every other client of it). The session is of
   // no use afterwards; the destructor does the same otherwise.

@@ -45,14 +45,14 @@ namespace seam {
 // program's drawing included.
 void finish_drawing() { XSync(program_display(), False); }
 
-// The marker's release comes after everything the test played before it, on this one connection
-// (however long a window manager held the keyboard first). Both of its events are taken out of
-// the queue, so the program itself never sees the marker; everything else stays, in order.
+// The marker's press comes after everything the test played before it, on this one connection
+// (however long a window manager held the keyboard first). It is taken out of the queue, so the
+// program itself never sees the marker; everything else stays, in order. The window asks for no
+// key releases, so none follows.
 void wait_for_input_marker() {
   Display* display = program_display();
   XEvent event;
-  XIfEvent(display, &event, is_marker, reinterpret_cast<XPointer>(static_cast<intptr_t>(KeyRelease)));
-  XCheckIfEvent(display, &event, is_marker, reinterpret_cast<XPointer>(static_cast<intptr_t>(KeyPress)));
+  XIfEvent(display, &event, is_marker, reinterpret_cast<XPointer>(static_cast<intptr_t>(KeyPress)));
 }
 
 void write_line(std::string_view line) {

@@ -29,12 +29,23 @@ Outcome run_without_display(const std::string& display_setting) {
 }
 
 TEST(NoDisplay, EndsWithTheFatalErrorReportAndStatusOne) {
-  // No display named at all, and one named where no server listens.
-  for (const std::string setting : {"", "DISPLAY=:987"}) {
-    SCOPED_TRACE(setting.empty() ? "DISPLAY unset" : setting);
-    const Outcome outcome = run_without_display(setting);
+  // No display named at all, and one named where no server listens; a Wayland user's driver
+  // choice changes nothing: the program needs X11. Each report says why in plain words.
+  struct Case {
+    std::string setting;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"", "no X display is named (DISPLAY is not set)"},
+      {"DISPLAY=:987", "no X display is reachable at DISPLAY=:987"},
+      {"SDL_VIDEODRIVER=wayland", "no X display is named (DISPLAY is not set)"},
+      {"DISPLAY=:987 SDL_VIDEODRIVER=wayland", "no X display is reachable at DISPLAY=:987"},
+  };
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.setting.empty() ? "DISPLAY unset" : with.setting);
+    const Outcome outcome = run_without_display(with.setting);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.errors.find("vemba-kidney: Run-time error: cannot open the display"), std::string::npos)
+    EXPECT_NE(outcome.errors.find("vemba-kidney: Run-time error: cannot open the display: " + with.cause), std::string::npos)
         << outcome.errors;
   }
 }

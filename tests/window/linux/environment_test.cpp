@@ -1,0 +1,63 @@
+// What the program's environment may hold on a desktop it was never tried on, and the program
+// still runs on the X server the test gives it, and ends without leaving anything behind.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/harness/session.h"
+
+namespace {
+
+// Ends the program by Escape, as the user would; true when it ended with status 0.
+testing::AssertionResult ends_on_escape(Session& session) {
+  session.input.tap(XK_Escape);
+  if (const auto shown = session.passes.next()) return testing::AssertionFailure() << "Escape did not end it: frame " << *shown;
+  std::string why;
+  if (!session.ended_with_status_zero(why)) return testing::AssertionFailure() << why;
+  return testing::AssertionSuccess();
+}
+
+// Many Wayland users set SDL_VIDEODRIVER=wayland so that games run natively; some set names that
+// no SDL knows. The program draws through X11 whatever it says (the test's X server here, as
+// XWayland on a Wayland desktop).
+class VideoDriverVariable : public testing::TestWithParam<const char*> {};
+
+TEST_P(VideoDriverVariable, LeavesTheProgramOnTheXServer) {
+  Session session({.program_environment = {std::string("SDL_VIDEODRIVER=") + GetParam()}});
+  ASSERT_TRUE(session.passes.run_until_shown(2));
+  EXPECT_EQ(session.screen.frame(), 2) << "the window on the test's X server does not show the cycle";
+  EXPECT_TRUE(ends_on_escape(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaylandAndNonsense, VideoDriverVariable, testing::Values("wayland", "nonsense"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// An ssh -X session, a bare X server, a kiosk: no session bus named, and none where a user's bus
+// would be. Nothing the program started may outlive it (a bus started for it would, until the X
+// server ends).
+TEST(NoSessionBus, NothingOfTheProgramsSessionOutlivesIt) {
+  char folder[] = "/tmp/vemba-runtime-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string runtime_folder = folder;
+  std::vector<pid_t> left;
+  {
+    Session session({.program_environment = {"XDG_RUNTIME_DIR=" + runtime_folder},
+                     .program_environment_removed = {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"}});
+    ASSERT_TRUE(session.passes.run_until_shown(2));
+    ASSERT_TRUE(ends_on_escape(session));
+    // The program has ended: whatever is left in its session, it left.
+    left = processes_in_session(session.platform().program().pid());
+    std::string seen;
+    for (pid_t pid : left) seen += "\n  " + describe_process(pid);
+    EXPECT_TRUE(left.empty()) << "still running after the program ended:" << seen;
+  }
+  // Nothing else would end them (a bus daemon leaves the session, but ends with its X server).
+  for (pid_t pid : left) kill(pid, SIGKILL);
+  std::filesystem::remove_all(runtime_folder);
+}
+
+}  // namespace
