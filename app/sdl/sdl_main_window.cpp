@@ -5,6 +5,7 @@
 
 #include "app/sdl/sdl_cause.h"
 #include "app/sdl/server_background.h"
+#include "app/sdl/window_activation.h"
 #include "app/sdl/window_icon.h"
 #include "app/sdl/window_placement.h"
 #include "app/window_layout.h"
@@ -36,11 +37,8 @@ void SdlMainWindow::show_and_wait_for_activation() {
   set_server_background(window_.get(), kControlBackground);
   ask_for_client_area_at(window_.get(), kClientLeft, kClientTop);
   // Returns once the window is mapped, framed first by a window manager that frames windows.
-  // Mapped, it is on top, and the window manager gives a new window the focus by itself. No
-  // activation is asked for: the window manager wants the time of the user's last action with
-  // such a request, and a program just started has seen none (SDL would send 0, which mutter
-  // reports as a buggy client's).
   SDL_ShowWindow(window_.get());
+  ask_for_activation(window_.get());
 
   // The events seen while waiting stay queued for the animation's first event round.
   using Clock = std::chrono::steady_clock;
