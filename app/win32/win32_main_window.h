@@ -34,6 +34,7 @@ class Win32MainWindow final : public MainWindow {
   LRESULT on_main_message(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_picture_message(UINT message, WPARAM wparam, LPARAM lparam);
   void paint_picture_area();
+  void put_drawing_on_screen();
   void hold_pointer(PointerHold hold);
   void dispatch(const MSG& message);
   void rethrow_fault();

@@ -16,6 +16,16 @@ void Win32MainWindow::show_picture(const Picture& picture) {
   }
   GdiFlush();
   rethrow_fault();
+  put_drawing_on_screen();
+}
+
+void Win32MainWindow::put_drawing_on_screen() {
+  // Windows puts the drawing on the screen by itself. Wine draws a window into a surface of its
+  // own and copies that to the X screen only when the thread next looks at its queue and finds
+  // nothing to take; until then the previous picture stays up, and the pause that follows would
+  // show each picture one pass late. A look at the queue that waits for nothing and takes nothing
+  // out does it now; Windows merely answers it.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
 void Win32MainWindow::process_pending_events() {

@@ -206,7 +206,7 @@ std::string dom_key(KeySym key) {
       {XK_Escape, "Escape"}, {XK_Return, "Enter"},    {XK_BackSpace, "Backspace"}, {XK_Tab, "Tab"},
       {XK_Left, "ArrowLeft"}, {XK_Right, "ArrowRight"}, {XK_Up, "ArrowUp"},       {XK_Down, "ArrowDown"},
       {XK_Home, "Home"},     {XK_End, "End"},         {XK_Delete, "Delete"},       {XK_Insert, "Insert"},
-      {XK_Shift_L, "Shift"},
+      {XK_Shift_L, "Shift"}, {XK_KP_Add, "NumpadAdd"},
   };
   if (const auto found = names.find(key); found != names.end()) return found->second;
   if (key >= XK_F1 && key <= XK_F12) return "F" + std::to_string(key - XK_F1 + 1);

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <thread>
 
-
 std::optional<int> Passes::next(std::chrono::milliseconds timeout) {
   return step(platform_.hands().take_played(), timeout);
 }
 
 std::optional<int> Passes::step(bool input_played, std::chrono::milliseconds timeout) {
+  if (free_) throw std::logic_error("the program runs freely: it has no passes to step");
   if (ended_) return std::nullopt;
   if (input_played) platform_.end_input();
   SeamLink& seam = platform_.seam();
@@ -73,4 +73,12 @@ void Passes::run_freely_while(const std::function<void()>& play) {
   runner.join();
   platform_.hands().take_played();
   if (fault) std::rethrow_exception(fault);
+}
+
+void Passes::let_run_freely() {
+  // Input played now would reach the program whenever it happened to; the test plays its input
+  // after this, mid-pause, to see exactly that.
+  if (platform_.hands().take_played()) throw std::logic_error("input played before the program was let run freely");
+  free_ = true;
+  platform_.seam().send("free");
 }

@@ -42,10 +42,16 @@ class Passes {
   // again at the next frame it shows.
   void run_freely_while(const std::function<void()>& play);
 
+  // Lets the program run on by itself for good, as the shipped program runs: from now on it
+  // neither waits at a frame nor says which it showed, and takes its input as it comes, so the
+  // test can only watch the screen. No further pass can be stepped.
+  void let_run_freely();
+
  private:
   std::optional<int> step(bool input_played, std::chrono::milliseconds timeout);
 
   PlatformSession& platform_;
   int shown_;
   std::atomic<bool> ended_ = false;
+  bool free_ = false;
 };

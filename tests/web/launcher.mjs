@@ -8,6 +8,8 @@
 //   from the harness:          go          go on until the next frame is shown (no answer)
 //                              input       the same: the page has handed every input played to
 //                                          the program before the word's own message
+//                              free        go on, and from now on run freely: the program no
+//                                          longer waits at a frame or says which it showed
 //                              type <characters> | key <DOM key name> | move <x> <y> |
 //                              down <button> | up <button> | screenshot <path>
 //                                          each answered "ok" once the page has handled it
@@ -163,6 +165,12 @@ const commands = {
   },
   async input() {
     return commands.go();
+  },
+  async free() {
+    await handled();
+    knownBox = null;
+    await page.evaluate(() => window.vembaTesting.free());
+    return null;
   },
   // Keys after the pointer's events that came before them.
   async type(text) {

@@ -5,23 +5,13 @@
 
 #include "tests/seam/marker_key.h"
 
-namespace {
-
-// A message nobody sends: looking for it finds the queue without it.
-constexpr UINT kNoSuchMessage = WM_APP + 0x3A5A;
-
-}  // namespace
-
 namespace seam {
 
-// GDI may hold drawing back, and a window's drawing may reach the screen only when the program
-// next finds its queue empty (as Wine's windows do): looking at the queue for a message that is
-// never there flushes both, without taking any message out. Reading a pixel of the screen back
-// then waits until the display has carried that drawing out.
+// GDI may hold drawing back; the program itself has had Wine copy its window to the X screen
+// (show_picture). Reading a pixel of the screen back then waits until the display has carried
+// that drawing out. Nothing here looks at the program's queue, so nothing is taken in for it.
 void finish_drawing() {
   GdiFlush();
-  MSG message;
-  PeekMessageW(&message, reinterpret_cast<HWND>(-1), kNoSuchMessage, kNoSuchMessage, PM_NOREMOVE);
   if (const HDC screen = GetDC(nullptr)) {
     GetPixel(screen, 0, 0);
     ReleaseDC(nullptr, screen);
@@ -29,7 +19,10 @@ void finish_drawing() {
 }
 
 // Windows notes that a key went down, in its asynchronous key state, once the key's input has
-// been taken from the display in order with everything before it.
+// been taken from the display in order with everything before it. Under Wine, asking takes the
+// display's input into the program's queue early, at the start of the pause; the program's own
+// round of events at its end takes in all that reached the display by then anyway, and hands the
+// queue out in order, so the input acts in the same pass as without the seam.
 void wait_for_input_marker() {
   while ((GetAsyncKeyState(VEMBA_SEAM_MARKER_VIRTUAL_KEY) & 0x0001) == 0) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);

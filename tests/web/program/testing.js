@@ -21,6 +21,8 @@
     // The program's memory (its WebAssembly memory, in bytes) when it last showed a frame.
     programMemory: 0,
     go() { testing.worker.postMessage({type: 'go'}); },
+    // The program runs on freely from now on: it never waits at a frame or reports one again.
+    free() { testing.worker.postMessage({type: 'go', free: true}); },
     picture(number) {
       const {width, height, pixels} = testing.handed[number];
       return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height),

@@ -1,0 +1,122 @@
+// Keys and a click played at some moment of a pause, with the program running freely at its real
+// start pace as shipped: no stepping and no marker key, so nothing of the testing build's seam can
+// take input in for the program. Each acts in the very next pass. The test judges by the order of
+// the frames the screen shows, never by a time: a pass takes about 2 s, and the only thing a busy
+// machine could do to it is keep the test from playing within the pause it meant, which the test
+// sees (the frame has changed under it) and plays again.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/harness/session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program's own time of one count: a pass at the start pace holds its frame about 2 s.
+constexpr std::chrono::nanoseconds kRealCountDuration{2000};
+// Long enough for several passes however busy the machine.
+constexpr auto kFrameTimeout = std::chrono::seconds(60);
+// How often a play that came too late to act within its pause is played again.
+constexpr int kAttempts = 5;
+
+// The middle of the interior, where the clicks are made.
+constexpr int kMiddleColumn = 507, kMiddleRow = 382;
+
+int frames_on(int frame, int by) { return ((frame + by) % 24 + 24) % 24; }
+
+// The screen as the test watches it: each new frame as it appears.
+class Watch {
+ public:
+  // `on_screen` is the frame the screen shows as the watch begins.
+  Watch(Eyes& screen, int on_screen) : screen_(screen), last_(on_screen) {}
+
+  // The next frame the screen shows other than the last one seen: a pause has just begun.
+  int next_frame() {
+    const auto deadline = std::chrono::steady_clock::now() + kFrameTimeout;
+    do {
+      const std::optional<int> seen = screen_.frame();
+      if (seen && *seen != last_) return last_ = *seen;
+    } while (std::chrono::steady_clock::now() < deadline);
+    throw std::runtime_error("the screen showed no new frame after frame " + std::to_string(last_));
+  }
+
+  // Whether the screen still shows `frame`.
+  bool still_shows(int frame) {
+    const std::optional<int> seen = screen_.frame();
+    if (seen) last_ = *seen;
+    return seen == frame;
+  }
+
+ private:
+  Eyes& screen_;
+  int last_;
+};
+
+// Plays `action` in the pause that has just begun, and gives the frame on screen in that pause;
+// nothing when the pause ended before the input had reached the program's window system.
+std::optional<int> play_mid_pause(Session& session, Watch& watch, const std::function<void(Hands&)>& action) {
+  const int frame = watch.next_frame();
+  action(session.input);
+  session.input.sync();
+  if (!watch.still_shows(frame)) return std::nullopt;
+  return frame;
+}
+
+struct RunKey {
+  std::string what;
+  std::function<void(Hands&)> play;
+  std::vector<int> next_frames;  // how far each of the next passes shows from the frame played on
+};
+
+TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
+  SessionOptions options;
+  options.count_duration = kRealCountDuration;
+  Session session(options);
+  // The pointer is put on the area while the program starts, so that the move is taken in before
+  // the start pace is set; a click where it rests then moves nothing and leaves the pace alone.
+  session.input.point_at_interior(kMiddleColumn, kMiddleRow);
+  ASSERT_EQ(session.passes.next(), 1) << "the first pass of the initial run";
+  session.passes.let_run_freely();
+  Watch watch(session.screen, 1);
+
+  // A run key starts its run two frames on in the next pass, whatever ran before it, so a key that
+  // came too late for its pause is simply played again.
+  const std::vector<RunKey> keys = {
+      {"the keypad's plus while running forward", [](Hands& input) { input.tap(XK_KP_Add); }, {2, 3}},
+      {"shifted equals (plus) while running forward", [](Hands& input) { input.type("+"); }, {2, 3}},
+      {"minus while running forward", [](Hands& input) { input.type("-"); }, {-2, -3}},
+      {"the keypad's plus while running backward", [](Hands& input) { input.tap(XK_KP_Add); }, {2, 3}},
+  };
+  for (const RunKey& key : keys) {
+    SCOPED_TRACE(key.what);
+    std::optional<int> played_on;
+    for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) played_on = play_mid_pause(session, watch, key.play);
+    ASSERT_TRUE(played_on) << "the key never reached the program within the pause it was played in";
+    for (int by : key.next_frames) ASSERT_EQ(watch.next_frame(), frames_on(*played_on, by)) << "after frame " << *played_on;
+  }
+
+  // The last key left the cycle running forward. A click switches manual mode on and saves that
+  // run; minus in the same pause runs backward. A second click, alone in a pause, puts the
+  // forward run back at the very next pass.
+  const auto click_and_minus = play_mid_pause(session, watch, [](Hands& input) {
+    input.click(Button1);
+    input.type("-");
+  });
+  ASSERT_TRUE(click_and_minus) << "the click and minus came too late for their pause (a machine far too busy)";
+  ASSERT_EQ(watch.next_frame(), frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
+  const auto second_click = play_mid_pause(session, watch, [](Hands& input) { input.click(Button1); });
+  ASSERT_TRUE(second_click) << "the second click came too late for its pause (a machine far too busy)";
+  EXPECT_EQ(second_click, frames_on(*click_and_minus, -3)) << "minus ran backward one frame a pass";
+  EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 1)) << "the second click put the forward run back";
+  EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 2)) << "and it goes on forward";
+}
+
+}  // namespace
