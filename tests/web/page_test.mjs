@@ -87,11 +87,11 @@ test('once loaded, the page opens and runs again with the server gone', async ()
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
     await site.server.close();
     await page.reload();
-    // A frame of the cycle on the canvas, not the control background: the program ran.
-    await page.waitForFunction(() => {
-      const [red, green, blue] = document.getElementById('Picture1').getContext('2d').getImageData(509, 369, 1, 1).data;
-      return !(red === 240 && green === 240 && blue === 240) && !document.getElementById('frame').classList.contains('hidden');
-    }, {timeout: 60000});
+    // A frame of the cycle on the screen, not the control background: the program ran.
+    await page.waitForFunction(() => !document.getElementById('frame').classList.contains('hidden'), {timeout: 60000});
+    const interior = await shownInterior(page);
+    const middle = (367 * 1014 + 507) * 3;
+    assert.notDeepEqual([...interior.subarray(middle, middle + 3)], [240, 240, 240], 'a picture in the middle of the area');
     assert.equal(await page.$eval('#report', report => report.hidden), true, site.log());
   } finally {
     await site.browser.close();

@@ -21,10 +21,21 @@
     // The program's memory (its WebAssembly memory, in bytes) when it last showed a frame.
     programMemory: 0,
     go() { testing.worker.postMessage({type: 'go'}); },
+    // The picture under a number, as the side that draws it holds it.
     picture(number) {
-      const {width, height, pixels} = testing.handed[number];
-      return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height),
-                               {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+      if (testing.handed[number]) {
+        const {width, height, pixels} = testing.handed[number];
+        return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height), vembaArea.BITMAP_OPTIONS);
+      }
+      return new Promise(resolve => {
+        const onPicture = event => {
+          if (event.data.type !== 'picture!' || event.data.number !== number) return;
+          testing.worker.removeEventListener('message', onPicture);
+          resolve(event.data.bitmap);
+        };
+        testing.worker.addEventListener('message', onPicture);
+        testing.worker.postMessage({type: 'picture?', number});
+      });
     },
   };
   const countDisplayFrames = () => {
