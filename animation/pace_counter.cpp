@@ -122,7 +122,8 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, con
   // many of them make it likely that one was not set aside: the fastest of them counts.
   const bool runs_told = thread_run_time_ns().has_value();
   const int whole_trials_wanted = runs_told ? 4 : 24;
-  constexpr int most_trials = 64;
+  // Within about 0.4 s in all: a clock of 1 ms steps (Firefox's) makes each trial 100 ms long.
+  const int most_trials = std::clamp(static_cast<int>(4e8 / trial_ns), 4, 64);
   std::vector<Trial> trials;
   int whole = 0;
   for (int tried = 0; whole < whole_trials_wanted && tried < most_trials; ++tried) {

@@ -15,8 +15,11 @@
   const CHARACTER = 1, MOVE = 2, PRESS = 3, RELEASE = 4, SECOND_PRESS = 5, LET_GO = 6;
 
   // Where the browser can hand a canvas to a worker, the program's worker draws Picture1 itself:
-  // the page's thread then takes no pixels and no message per pass.
-  const WORKER_DRAWS = typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function';
+  // the page's thread then takes no pixels and no message per pass. WebKit (Safari's engine)
+  // has the call, but WebKitGTK 2.50 showed only the first thing its worker drew on the canvas
+  // and never a picture after it, so there the page draws, as it does without the call.
+  const WORKER_DRAWS = typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function' &&
+                       navigator.vendor !== 'Apple Computer, Inc.';
 
   const frame = document.getElementById('frame');
   const area = document.getElementById('Picture1');

@@ -13,7 +13,7 @@ const outcome = () => {
 // Resolves to {shown, fatal, hung, loads}: counts of the loads after the first visit, which
 // reloads are, and the outcome of each in order. onLoad(index, outcome, ms) hears of each.
 export async function reloadAgainAndAgain(folder, {engine = 'chromium', reloads = 20, serviceWorker = true,
-                                                   mostMs = 15000, onLoad = () => {}} = {}) {
+                                                   mostMs = Number(process.env.VEMBA_MOST_MS ?? 15000), onLoad = () => {}} = {}) {
   const server = await serveSite(folder, {serviceWorker});
   const browser = await launchBrowser(engine);
   const counts = {shown: 0, fatal: 0, hung: 0, loads: []};

@@ -5,13 +5,21 @@
 'use strict';
 
 (() => {
-  const tell = line => (window.vembaTell ? window.vembaTell(line) : console.log(`vemba-testing: ${line}`));
+  // Each line also stays in vembaTesting.told, for a driver that can only ask the page (WebDriver).
+  const tell = line => {
+    window.vembaTesting.told.push(line);
+    if (window.vembaTell) window.vembaTell(line);
+    else console.log(`vemba-testing: ${line}`);
+  };
   // The page draws a frame at its next display frame; one display frame later it is painted.
   const afterPaint = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   const reportText = () => document.getElementById('report-text').textContent;
 
   const testing = window.vembaTesting = {
     worker: null,
+    told: [],
+    // Every message of the program's worker, by type, as counted so far.
+    messages: {},
     // Display frames the page has produced: they go on while the program counts a pause.
     displayFrames: 0,
     // The input events the page forwarded to the program, as it forwarded them.
@@ -54,6 +62,7 @@
       testing.handed = [];
       this.addEventListener('message', event => {
         const message = event.data;
+        testing.messages[message.type] = (testing.messages[message.type] ?? 0) + 1;
         if (message.type === 'picture') testing.handed[message.number] = message;
         if (message.type === 'frame-shown') {
           testing.programMemory = message.memory;
