@@ -60,7 +60,10 @@ self.vembaArea = (() => {
       return rgba;
     },
 
-    // How a picture becomes something to draw: exactly its pixels, no colour management.
-    BITMAP_OPTIONS: {premultiplyAlpha: 'none', colorSpaceConversion: 'none'},
+    // How a picture becomes something to draw: exactly its pixels, no colour management. Every
+    // pixel is opaque, so premultiplying changes none of them, and a bitmap kept premultiplied,
+    // as a canvas keeps its own pixels, is drawn by a plain copy: an unpremultiplied one would
+    // be converted at every drawImage, which made each picture shown cost milliseconds.
+    BITMAP_OPTIONS: {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'},
   };
 })();
