@@ -36,7 +36,8 @@ test('the page keeps painting and answering while a pause counts', async () => {
     // At 60 frames a second, 60; a loaded machine may drop some, a page held by the count none.
     assert.ok(after - before >= 15, `${after - before} display frames in a second of pausing`);
     assert.ok(answered < 500, `the page took ${answered} ms to answer`);
-    assert.equal(await site.told.next(10000), 'shown 2');
+    // Two seconds of counting, which a machine busy with other work stretches.
+    assert.equal(await site.told.next(60000), 'shown 2');
   } finally {
     await site.close();
   }
@@ -94,10 +95,17 @@ test('once loaded, the page opens and runs again with the server gone', async ()
     await site.server.close();
     await page.reload();
     // A frame of the cycle on the screen, not the control background: the program ran.
+    // The area is shown first, then its first picture: looked at until that is on the screen.
     await page.waitForFunction(() => !document.getElementById('frame').classList.contains('hidden'), {timeout: 60000});
-    const interior = await shownInterior(page);
     const middle = (367 * 1014 + 507) * 3;
-    assert.notDeepEqual([...interior.subarray(middle, middle + 3)], [240, 240, 240], 'a picture in the middle of the area');
+    let colour;
+    for (let tries = 0; tries < 120; ++tries) {
+      const interior = await shownInterior(page);
+      colour = [...interior.subarray(middle, middle + 3)];
+      if (colour.join() !== '240,240,240') break;
+      await sleep(500);
+    }
+    assert.notDeepEqual(colour, [240, 240, 240], 'a picture in the middle of the area');
     assert.equal(await page.$eval('#report', report => report.hidden), true, site.log());
   } finally {
     await site.browser.close();
