@@ -7,43 +7,60 @@
 #include <vector>
 
 #include "animation/thread_run_time.h"
+#include "errors/fatal_error.h"
 
 namespace {
+
+// Where each count leaves the value of its spin chain, so that the chain is work that has a use.
+// A compiler that sees a loop whose results nobody reads may drop it: the optimising WebAssembly
+// compilers of browsers did, and a count then took no time at all.
+volatile std::uint64_t spin_result;
 
 // The unit of spin work: a multiply-add whose result feeds the next turn. A chain of dependent
 // operations runs at the same speed whatever else shares the processor core, where a loop of
 // plain additions was seen to run at half speed whenever the core was busy elsewhere. The empty
 // asm hides the chain's value from the compiler, so it can neither work the chain out ahead nor
-// drop or merge turns. Kept out of line so that calibration times the very code that counts.
-[[gnu::noinline]] void spin(std::int64_t turns) {
+// drop or merge turns; its result is returned, since the asm means nothing to a WebAssembly
+// engine's own optimiser. Kept out of line so that calibration times the very code that counts.
+[[gnu::noinline]] std::uint64_t spin(std::int64_t turns) {
   std::uint64_t chain = 1;
   for (std::int64_t turn = 0; turn < turns; ++turn) {
     chain = chain * 0x9E3779B97F4A7C15u + 1;
     __asm__ __volatile__("" : "+r"(chain));
   }
+  return chain;
 }
 
-// One trial: counts run and timed both by the steady clock and by the time this thread ran
-// (where the platform cannot tell that, as if it had run all the while).
-PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts) {
+double steady_clock_ns() {
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// One trial: counts run and timed both by the clock and by the time this thread ran (where the
+// platform cannot tell that, as if it had run all the while).
+PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts, const PaceCounter::Clock& clock) {
   const std::optional<double> ran_from = thread_run_time_ns();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = clock();
   counter.count(counts);
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  const double took = clock() - start;
   const std::optional<double> ran_to = thread_run_time_ns();
-  const double ran = ran_from && ran_to ? *ran_to - *ran_from : took.count();
-  return {std::max(took.count(), 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
+  const double ran = ran_from && ran_to ? *ran_to - *ran_from : took;
+  return {std::max(took, 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
 
-// The smallest step the steady clock shows: tens of nanoseconds on a desktop, but a browser
-// page's clock moves in steps of 100 us. The fastest of a few steps.
-double steady_clock_step_ns() {
+// The smallest step the clock shows: tens of nanoseconds on a desktop, but a browser page's
+// clock moves in steps of 100 us (Chromium) or 1 ms (Firefox). The fastest of a few steps.
+double clock_step_ns(const PaceCounter::Clock& clock) {
+  // Far more readings than any clock takes to move: a second or more of reading.
+  constexpr std::int64_t most_readings = 100'000'000;
   double step = std::numeric_limits<double>::infinity();
   for (int i = 0; i < 3; ++i) {
-    const auto from = std::chrono::steady_clock::now();
-    auto to = from;
-    while (to == from) to = std::chrono::steady_clock::now();
-    step = std::min(step, std::chrono::duration<double, std::nano>(to - from).count());
+    const double from = clock();
+    double to = from;
+    for (std::int64_t reading = 0; to == from; ++reading) {
+      if (reading == most_readings) throw FatalError("cannot calibrate the pace: the clock does not move");
+      to = clock();
+    }
+    step = std::min(step, to - from);
   }
   return step;
 }
@@ -53,7 +70,9 @@ double steady_clock_step_ns() {
 PaceCounter::PaceCounter(std::int64_t spins_per_count) : spins_per_count_(spins_per_count) {}
 
 void PaceCounter::count(std::int64_t counts) const {
-  for (std::int64_t counter = 0; counter < counts; ++counter) spin(spins_per_count_);
+  std::uint64_t result = 0;
+  for (std::int64_t counter = 0; counter < counts; ++counter) result ^= spin(spins_per_count_);
+  spin_result = result;
 }
 
 double PaceCounter::undisturbed_count_time(std::span<const Trial> trials) {
@@ -72,16 +91,30 @@ double PaceCounter::undisturbed_count_time(std::span<const Trial> trials) {
 }
 
 PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
-  // A probe counter with a known amount of work per count. A short first run lets the processor
-  // reach its working clock and tells how many counts make a trial of about half a millisecond.
+  return calibrated(count_duration, steady_clock_ns);
+}
+
+PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, const Clock& clock) {
+  // A probe counter with a known amount of work per count. A trial is timed to within a clock
+  // step, so it lasts at least a hundred of them: half a millisecond on a desktop, ten or a
+  // hundred in a browser page.
   const PaceCounter probe(1000);
-  constexpr std::int64_t warm_up_counts = 1000;
-  const Trial warm_up = run_trial(probe, warm_up_counts);
-  // A trial is timed to within a clock step, so it lasts at least a hundred of them: half a
-  // millisecond on a desktop, ten in a browser page.
-  const double clock_step = steady_clock_step_ns();
+  const double clock_step = clock_step_ns(clock);
   const double trial_ns = std::max(5e5, 100 * clock_step);
-  auto trial_counts = std::max<std::int64_t>(1, std::llround(trial_ns / warm_up.ran_ns));
+
+  // The warm-up lets the processor reach its working clock and finds how many counts fill a
+  // trial: counts doubled from one until a run lasts a trial. It is measured, never guessed
+  // from a run too short for the clock to see: the same code may run a hundred times faster
+  // once a browser has optimised it (as on a reload, from its cache), and a run that fits in
+  // one clock step would ask for billions of counts.
+  constexpr std::int64_t most_counts = std::int64_t{1} << 30;
+  std::int64_t trial_counts = 1;
+  for (Trial warm_up = run_trial(probe, trial_counts, clock);
+       warm_up.took_ns * static_cast<double>(trial_counts) < trial_ns;
+       warm_up = run_trial(probe, trial_counts, clock)) {
+    if (trial_counts >= most_counts) throw FatalError("cannot calibrate the pace: counting takes no time");
+    trial_counts *= 2;
+  }
 
   // Trials this short usually run whole even while the start-up keeps other threads busy;
   // being set aside for a while only ever makes a trial slower, and is seen in its run time.
@@ -89,12 +122,14 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
   // many of them make it likely that one was not set aside: the fastest of them counts.
   const bool runs_told = thread_run_time_ns().has_value();
   const int whole_trials_wanted = runs_told ? 4 : 24;
-  constexpr int most_trials = 64;
+  // Within about 0.4 s in all: a clock of 1 ms steps (Firefox's) makes each trial 100 ms long.
+  const int most_trials = std::clamp(static_cast<int>(4e8 / trial_ns), 4, 64);
   std::vector<Trial> trials;
   int whole = 0;
   for (int tried = 0; whole < whole_trials_wanted && tried < most_trials; ++tried) {
-    const Trial trial = run_trial(probe, trial_counts);
-    // Too short to be timed (a warm-up slowed by other work asked for too few counts): longer.
+    const Trial trial = run_trial(probe, trial_counts, clock);
+    // Too short to be timed (a warm-up slowed by other work found too few counts): longer. The
+    // counts double only while a trial lasts less than half a trial, so this stays bounded.
     if (trial.took_ns * static_cast<double>(trial_counts) < 50 * clock_step) {
       trial_counts *= 2;
       continue;
@@ -102,7 +137,7 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
     trials.push_back(trial);
     if (trial.ran_whole()) ++whole;
   }
-  if (trials.empty()) trials.push_back(run_trial(probe, trial_counts));
+  if (trials.empty()) trials.push_back(run_trial(probe, trial_counts, clock));
 
   const double spins = static_cast<double>(probe.spins_per_count()) *
                        static_cast<double>(count_duration.count()) / undisturbed_count_time(trials);

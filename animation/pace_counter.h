@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // The counting of pause. One count is a fixed amount of spin work, chosen once at start so that
@@ -18,6 +19,13 @@ class PaceCounter {
   // about count_duration. Call it before the window shows; it may run on a thread of its own
   // beside the window's creation.
   static PaceCounter calibrated(std::chrono::nanoseconds count_duration = kCountDuration);
+
+  // A clock to calibrate against: nanoseconds from some fixed point, never going back. The
+  // steady clock in the program; tests give a coarser one, as a browser's is.
+  using Clock = std::function<double()>;
+  // The same, timed by that clock. Whatever steps the clock takes, it ends: a clock that does
+  // not move at all, or work that takes no time, is a FatalError, never an endless count.
+  static PaceCounter calibrated(std::chrono::nanoseconds count_duration, const Clock& clock);
 
   // One timed run of counts: per count, the steady-clock time it took and the time its thread
   // actually ran, which leaves out any time the thread was set aside for other work.

@@ -18,7 +18,7 @@ declare -A needs=(
   [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray libjpeg62-turbo-dev
           desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
           openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon dbus-x11
-          emscripten libstb-dev chromium nodejs"
+          emscripten libstb-dev chromium firefox-esr webkit2gtk-driver nodejs"
   [render]="povray imagemagick libjpeg62-turbo-dev"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev libstb-dev chromium nodejs"

@@ -8,31 +8,52 @@
 // The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
 
 EM_JS(void, vemba_hand_picture, (int number, const std::uint8_t* bgrx, int width, int height, int pitch), {
-  // Blue, green, red, unused (a little-endian 0x00RRGGBB) to the canvas's red, green, blue,
-  // opaque alpha, into a buffer of the page's own that moves to it without a copy.
-  const rgba = new Uint32Array(width * height);
-  for (let y = 0; y < height; ++y) {
-    const row = new Uint32Array(HEAPU8.buffer, bgrx + y * pitch, width);
-    const out = y * width;
-    for (let x = 0; x < width; ++x) {
-      const v = row[x];
-      rgba[out + x] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | ((v >>> 16) & 0xff);
-    }
+  const painter = Module.vembaPainter;
+  if (painter.context) {
+    // The worker draws: an ImageBitmap of it, made once, is what it keeps. One buffer serves
+    // every picture's conversion, since making a bitmap copies the pixels at once.
+    if (!painter.rgba) painter.rgba = new Uint32Array(width * height);
+    const rgba = painter.rgba;
+    vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch, rgba);
+    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
+    painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
+      painter.bitmaps[number] = bitmap;
+      return bitmap;
+    });
+    return;
   }
+  // The page draws: it is handed a copy, in a buffer of the worker's own that moves to it
+  // without a further copy.
+  const rgba = vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch);
   postMessage({type : 'picture', number : number, width : width, height : height, pixels : rgba.buffer},
               [rgba.buffer]);
 });
 
 EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
+  const painter = Module.vembaPainter;
+  if (painter.context) {
+    // Every picture ready to draw first, so that the first one shown appears at once; the buffer
+    // the pictures were converted in is no longer needed.
+    await Promise.all(painter.bitmaps);
+    painter.rgba = null;
+  }
   await new Promise(resolve => {
     Module.vembaAreaShown = resolve;
     postMessage({type : 'show-area'});
   });
 });
 
-EM_JS(void, vemba_show_picture, (int number), { postMessage({type : 'show', number : number}); });
+EM_JS(void, vemba_show_picture, (int number), {
+  if (Module.vembaPainter.context) Module.vembaPainter.show(number);
+  else postMessage({type : 'show', number : number});
+});
 
-EM_ASYNC_JS(void, vemba_take_in_messages, (), { await Module.vembaTakeInMessages(); });
+EM_ASYNC_JS(void, vemba_take_in_messages, (), {
+  await Module.vembaTakeInMessages();
+  if (Module.vembaPainter.context) Module.vembaPainter.catchUp();
+});
+
+EM_JS(void, vemba_tell_manual_mode, (bool on), { postMessage({type : 'manual-mode', on : on}); });
 
 EM_JS(int, vemba_pending_events, (), { return Module.vembaEvents.length - Module.vembaEventsTaken; });
 
@@ -69,6 +90,8 @@ void show_area_and_wait() { vemba_show_area_and_wait(); }
 void show_picture(int number) { vemba_show_picture(number); }
 
 void take_in_messages() { vemba_take_in_messages(); }
+
+void tell_manual_mode(bool on) { vemba_tell_manual_mode(on); }
 
 int pending_events() { return vemba_pending_events(); }
 

@@ -9,20 +9,26 @@
 // the two (the worker's side of them is app/web/worker.js, the page's app/web/site/page.js).
 namespace page_connection {
 
-// Hands the page a copy of a decoded picture, once, under its number; from then on the page is
-// only told the number to show.
+// Makes a decoded picture ready to draw, once, under its number: where the worker draws the
+// area (the page handed it its canvas), an ImageBitmap the worker keeps; elsewhere a copy handed
+// to the page. From then on showing it takes only its number.
 void hand_picture(int number, const PixelBuffer& pixels);
 
-// Asks the page to show the picture area and waits until it has, with every picture ready to
-// draw and the keyboard focus on the area.
+// Waits until every picture is ready to draw, then asks the page to show the picture area and
+// waits until it has, with the keyboard focus on the area.
 void show_area_and_wait();
 
-// Tells the page which picture to draw at its next paint.
+// Draws the picture at once if none was drawn within the last display frame, else at the next
+// one (the last picture shown by then); where the page draws, tells it the number to draw.
 void show_picture(int number);
 
 // Lets the worker take in the messages that have reached it (the page's input among them) and
 // comes back as soon as they are in: a message round trip, with no timer's clamp.
 void take_in_messages();
+
+// Tells the page whether manual mode (turning the mechanism by hand) is on, for the touch
+// screen's bar of commands to say so. Only when it changes: a click's message, never a pass's.
+void tell_manual_mode(bool on);
 
 // The input events taken in and not yet handled.
 int pending_events();

@@ -28,4 +28,6 @@ class WebMainWindow final : public MainWindow {
   VembaKidney* form_ = nullptr;
   // The picture area's input rules, over the handlers of form_.
   std::optional<PointerRule<VembaKidney>> input_;
+  // Manual mode as the page was last told (it starts off).
+  bool manual_mode_told_ = false;
 };

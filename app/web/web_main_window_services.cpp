@@ -22,6 +22,11 @@ void WebMainWindow::process_pending_events() {
   for (int pending = page_connection::pending_events(); pending > 0; --pending) {
     decode_page_event(page_connection::next_event(), *input_);
   }
+  const bool manual = form_->nm.value() != 0;
+  if (manual != manual_mode_told_) {
+    manual_mode_told_ = manual;
+    page_connection::tell_manual_mode(manual);
+  }
 }
 
 void WebMainWindow::clear_window() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // The browser site's benchmarks, each beside an empty page in the same Chromium:
-//   load to first frame   navigation start to the first frame of the cycle painted (the empty
+//   load to first frame   navigation start to the first picture painted (the empty
 //                         page: to its first display frame)
-//   passes per second     at k = 0 (the pointer on the interior's top-left pixel)
+//   long tasks            tasks over 50 ms on the page's thread until a second after the
+//                         first picture
 //   memory                what Chromium's processes hold (proportional set size), the program's
 //                         site against an empty page
 //   start-up steps        from navigation start: the worker started, the first picture handed
@@ -25,12 +26,15 @@ if (!site) {
 }
 await copyFile(new URL('empty.html', import.meta.url), join(site, 'bench-empty.html'));
 
-// Watches the page from its first script on: the program's messages to the page, and the
-// display frame after the one that drew the first picture shown.
+// Watches the page from its first script on: the program's messages to the page, the long
+// tasks on the page's thread, and the display frame after the one in which the area was shown
+// with its first picture (drawn by the worker, or by the page at the frame it was shown in).
 const WATCH = () => {
   const bench = window.vembaBench = {firstFrame: null, firstDisplayFrame: null, shows: 0, workerStart: null,
-                                     firstPicture: null, areaShown: null};
+                                     firstPicture: null, areaShown: null, longTasks: []};
   requestAnimationFrame(() => { bench.firstDisplayFrame = performance.now(); });
+  new PerformanceObserver(list => bench.longTasks.push(...list.getEntries().map(entry => entry.duration)))
+    .observe({type: 'longtask', buffered: true});
   const PageWorker = window.Worker;
   window.Worker = class extends PageWorker {
     constructor(...args) {
@@ -40,13 +44,19 @@ const WATCH = () => {
         const type = event.data.type;
         if (type === 'picture' && bench.firstPicture === null) bench.firstPicture = performance.now();
         if (type === 'show-area') bench.areaShown = performance.now();
-        if (type === 'show' && bench.shows++ === 0) {
-          // The page draws it in its next display frame; this callback runs after the page's.
-          requestAnimationFrame(() => requestAnimationFrame(() => { bench.firstFrame = performance.now(); }));
-        }
+        if (type === 'show') bench.shows++;
       });
     }
   };
+  document.addEventListener('DOMContentLoaded', () => {
+    const frame = document.getElementById('frame');
+    if (!frame) return;
+    new MutationObserver((changes, observer) => {
+      if (frame.classList.contains('hidden')) return;
+      observer.disconnect();
+      requestAnimationFrame(() => requestAnimationFrame(() => { bench.firstFrame = performance.now(); }));
+    }).observe(frame, {attributes: true, attributeFilter: ['class']});
+  });
 };
 
 // The proportional set size of the browser and all its processes, in MB.
@@ -76,7 +86,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 const server = await serveSite(site);
-const results = {empty: {load: [], memory: []}, site: {load: [], memory: [], worker: [], pictures: [], area: [], passes: []}};
+const results = {empty: {load: [], memory: []}, site: {load: [], memory: [], worker: [], pictures: [], area: [], longTasks: [], longest: []}};
 try {
   for (let run = 0; run < runs; ++run) {
     for (const which of ['empty', 'site']) {
@@ -95,15 +105,11 @@ try {
           results.site.worker.push(bench.workerStart);
           results.site.pictures.push(bench.firstPicture);
           results.site.area.push(bench.areaShown);
-          // k = 0: the pointer on the interior's top-left pixel.
-          const box = await page.$eval('#Picture1', area => area.getBoundingClientRect().toJSON());
-          await page.mouse.move(box.left + 2.5, box.top + 2.5);
-          // The move acts once the pause under way, two seconds at the start pace, is over.
-          await sleep(3000);
-          const from = await page.evaluate(() => [window.vembaBench.shows, performance.now()]);
-          await sleep(3000);
-          const to = await page.evaluate(() => [window.vembaBench.shows, performance.now()]);
-          results.site.passes.push((to[0] - from[0]) / ((to[1] - from[1]) / 1000));
+          // Start-up's long tasks: those until a second after the first picture.
+          await sleep(1000);
+          const longTasks = await page.evaluate(() => window.vembaBench.longTasks);
+          results.site.longTasks.push(longTasks.length);
+          results.site.longest.push(Math.max(0, ...longTasks));
         } else {
           await sleep(1000);
         }
@@ -130,6 +136,7 @@ const ms = value => (value === null || value === undefined ? 'not seen' : `${val
 console.log(`browser benchmarks, median of ${runs} runs in Debian's Chromium (${(await stat('/usr/bin/chromium')).isFile() ? 'headless' : ''}):`);
 console.log(`  load to first frame:   site ${ms(median(results.site.load))}, empty page ${ms(median(results.empty.load))} (to its first display frame)`);
 console.log(`  from navigation start: worker started ${ms(median(results.site.worker))}, first picture handed over ${ms(median(results.site.pictures))} (program loaded and compiled, calibrated, 24 pictures decoded), area shown ${ms(median(results.site.area))}`);
-console.log(`  passes per second at k = 0: ${median(results.site.passes).toFixed(0)} (runs: ${results.site.passes.map(v => v.toFixed(0)).join(', ')})`);
+console.log(`  long tasks (> 50 ms) on the page's thread in start-up: ${results.site.longTasks.join(', ')} (runs), the longest ${results.site.longest.map(v => v.toFixed(0)).join(', ')} ms`);
+console.log(`  runs, load to first frame: site ${results.site.load.map(v => v.toFixed(0)).join(', ')} ms; memory: site ${results.site.memory.map(v => v.toFixed(0)).join(', ')} MB, empty ${results.empty.memory.map(v => v.toFixed(0)).join(', ')} MB`);
 console.log(`  memory (PSS of all Chromium's processes): site ${median(results.site.memory).toFixed(0)} MB, empty page ${median(results.empty.memory).toFixed(0)} MB`);
 console.log(`  download: ${(files / 1024).toFixed(0)} KiB in ${listing.length} files, ${(gzipped / 1024).toFixed(0)} KiB gzipped (${listing.join(', ')})`);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
+
+#include "errors/fatal_error.h"
 
 namespace {
 
@@ -49,4 +52,36 @@ TEST(Calibration, ACalibratedCountTakesAboutTheTimeAskedFor) {
   }
   EXPECT_GT(fastest_ns, static_cast<double>(asked.count()) / 20);
   EXPECT_LT(fastest_ns, static_cast<double>(asked.count()) * 20);
+}
+
+// A browser's clock moves in steps of 100 us to 1 ms, and an optimised count may finish a whole
+// warm-up within one step: calibration must still end, and still time the count. Against the
+// steady clock cut to 1 ms steps, as Firefox's, a warm-up of the old fixed size read as no time at all and
+// asked for billions of counts per trial.
+TEST(Calibration, EndsAndTimesTheCountAgainstACoarseClock) {
+  constexpr double step_ns = 1e6;
+  const PaceCounter::Clock coarse = [] {
+    const std::chrono::duration<double, std::nano> now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::floor(now.count() / step_ns) * step_ns;
+  };
+  constexpr std::chrono::nanoseconds asked{2000};
+  const auto start = std::chrono::steady_clock::now();
+  const PaceCounter counter = PaceCounter::calibrated(asked, coarse);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+
+  constexpr std::int64_t counts = 20000;
+  double fastest_ns = 1e300;
+  for (int run = 0; run < 3; ++run) {
+    const auto from = std::chrono::steady_clock::now();
+    counter.count(counts);
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - from;
+    fastest_ns = std::min(fastest_ns, took.count() / counts);
+  }
+  EXPECT_GT(fastest_ns, static_cast<double>(asked.count()) / 20);
+  EXPECT_LT(fastest_ns, static_cast<double>(asked.count()) * 20);
+}
+
+// A clock that never moves cannot time anything: a fatal fault, not a count without end.
+TEST(Calibration, AClockThatNeverMovesIsAFatalFault) {
+  EXPECT_THROW(PaceCounter::calibrated(std::chrono::nanoseconds{2000}, [] { return 0.0; }), FatalError);
 }

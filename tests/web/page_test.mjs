@@ -1,10 +1,16 @@
 // What only the browser page does: it keeps painting and answering while the program counts,
-// shows the picture of the pass that is pausing, works offline once loaded, maps the pointer
-// back onto a scaled-down area, and offers to start again once the program has ended.
+// shows the picture of the pass that is pausing, works offline once loaded, takes a site put up
+// anew at the next load, maps the pointer back onto a scaled-down area, leaves the browser its
+// own keys, gives a finger buttons, and offers to start again once the program has ended.
 //   node --test page_test.mjs   (VEMBA_SITE: the shipped site, VEMBA_TESTING_SITE: the testing site)
 import assert from 'node:assert/strict';
+import {appendFile, cp, mkdtemp, readdir, readFile, rm, utimes, writeFile} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {test} from 'node:test';
 
+import {launchChromium} from './lib/chromium.mjs';
+import {serveSite} from './lib/site_server.mjs';
 import {heldPicture, openSite, shownInterior} from './lib/testing_page.mjs';
 
 const SITE = process.env.VEMBA_SITE;
@@ -30,7 +36,8 @@ test('the page keeps painting and answering while a pause counts', async () => {
     // At 60 frames a second, 60; a loaded machine may drop some, a page held by the count none.
     assert.ok(after - before >= 15, `${after - before} display frames in a second of pausing`);
     assert.ok(answered < 500, `the page took ${answered} ms to answer`);
-    assert.equal(await site.told.next(10000), 'shown 2');
+    // Two seconds of counting, which a machine busy with other work stretches.
+    assert.equal(await site.told.next(60000), 'shown 2');
   } finally {
     await site.close();
   }
@@ -87,11 +94,18 @@ test('once loaded, the page opens and runs again with the server gone', async ()
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
     await site.server.close();
     await page.reload();
-    // A frame of the cycle on the canvas, not the control background: the program ran.
-    await page.waitForFunction(() => {
-      const [red, green, blue] = document.getElementById('Picture1').getContext('2d').getImageData(509, 369, 1, 1).data;
-      return !(red === 240 && green === 240 && blue === 240) && !document.getElementById('frame').classList.contains('hidden');
-    }, {timeout: 60000});
+    // A frame of the cycle on the screen, not the control background: the program ran.
+    // The area is shown first, then its first picture: looked at until that is on the screen.
+    await page.waitForFunction(() => !document.getElementById('frame').classList.contains('hidden'), {timeout: 60000});
+    const middle = (367 * 1014 + 507) * 3;
+    let colour;
+    for (let tries = 0; tries < 120; ++tries) {
+      const interior = await shownInterior(page);
+      colour = [...interior.subarray(middle, middle + 3)];
+      if (colour.join() !== '240,240,240') break;
+      await sleep(500);
+    }
+    assert.notDeepEqual(colour, [240, 240, 240], 'a picture in the middle of the area');
     assert.equal(await page.$eval('#report', report => report.hidden), true, site.log());
   } finally {
     await site.browser.close();
@@ -109,6 +123,142 @@ test('once the program has ended, the page says so and starts it again on reques
     await site.page.click('#start-again');
     assert.equal(await site.told.next(), 'shown 0');
     assert.equal(await site.page.evaluate(() => document.activeElement.id), 'Picture1');
+  } finally {
+    await site.close();
+  }
+});
+
+test('a site put up anew reaches the next load whole, though its files are days old', async () => {
+  // Served as a plain host serves files, with their times and no cache lifetime: the HTTP cache
+  // would keep files 30 days old fresh for 3 days.
+  const folder = await mkdtemp(join(tmpdir(), 'vemba-site-'));
+  await cp(SITE, folder, {recursive: true});
+  const dateFiles = async daysOld => {
+    const time = new Date(Date.now() - daysOld * 86400000);
+    for (const name of await readdir(folder)) await utimes(join(folder, name), time, time);
+  };
+  await dateFiles(30);
+  const server = await serveSite(folder);
+  const browser = await launchChromium();
+  const shown = () => page.waitForFunction(() => !document.getElementById('frame').classList.contains('hidden'), {timeout: 120000});
+  let page;
+  try {
+    page = (await browser.pages())[0];
+    await page.goto(`${server.url}index.html`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
+    await shown();
+
+    // The next version, built ten days ago: marked in the page and its script, with a service
+    // worker of its own.
+    const edit = async (name, change) => writeFile(join(folder, name), change(await readFile(join(folder, name), 'utf8')));
+    await edit('index.html', text => text.replace('<main id="window">', '<main id="window" data-version="2">'));
+    await appendFile(join(folder, 'page.js'), '\nwindow.vembaVersion = 2;\n');
+    await edit('sw.js', text => text.replace(/'vemba-kidney-([0-9a-f]+)'/, "'vemba-kidney-$1-2'"));
+    await dateFiles(10);
+    const askedBefore = server.requests.length;
+
+    await page.reload();
+    await shown();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('window').dataset.version, window.vembaVersion]),
+                     ['2', 2], 'the page and its script of the new version');
+    const asked = new Set(server.requests.slice(askedBefore));
+    for (const file of ['/index.html', '/page.js', '/area.js', '/vemba-kidney.js', '/vemba-kidney.wasm']) {
+      assert.ok(asked.has(file), `${file} asked of the server again (asked: ${[...asked].join(' ')})`);
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+    await rm(folder, {recursive: true, force: true});
+  }
+});
+
+test('the page takes only the keys the illustration uses, and Tab moves the focus on', async () => {
+  const site = await openSite(TESTING_SITE, {countNanoseconds: 10});
+  try {
+    const {page} = site;
+    assert.equal(await site.told.next(), 'shown 0');
+    // Listening after the page's own handlers, on the same target: what they left of each key.
+    await page.evaluate(() => {
+      window.vembaKeys = [];
+      for (const type of ['keydown', 'keypress']) {
+        window.addEventListener(type, event => window.vembaKeys.push(event.defaultPrevented));
+      }
+    });
+    const cases = [
+      // [keys held together, its default taken by the page]
+      [['Space'], true], [['Slash'], true], [['Backspace'], true], [['Equal', 'Shift'], true], [['Period'], true],
+      [['Tab'], false], [['Tab', 'Shift'], false], [['F5'], false], [['F11'], false], [['KeyR', 'Control'], false],
+      [['Slash', 'Control'], false], [['KeyA'], false], [['ArrowDown'], false],
+    ];
+    for (const [keys, taken] of cases) {
+      await page.evaluate(() => {
+        window.vembaKeys = [];
+        document.getElementById('Picture1').focus();
+      });
+      const [key, ...modifiers] = keys;
+      for (const modifier of modifiers) await page.keyboard.down(modifier);
+      await page.keyboard.press(key);
+      for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+      const prevented = await page.evaluate(() => window.vembaKeys.some(Boolean));
+      assert.equal(prevented, taken, `${keys.join('+')}: default ${taken ? 'taken' : 'left to the browser'}`);
+      if (key === 'Tab') {
+        assert.notEqual(await page.evaluate(() => document.activeElement.id), 'Picture1', `${keys.join('+')} moves the focus on`);
+      }
+    }
+  } finally {
+    await site.close();
+  }
+});
+
+test('on a phone, the bar of buttons acts as the keys, a drag is no click, and every word fits', async () => {
+  const site = await openSite(TESTING_SITE, {
+    countNanoseconds: 10, viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+  });
+  const {page} = site;
+  const go = () => page.evaluate(() => window.vembaTesting.go());
+  const manualMode = () => page.$eval('#manual-mode', status => status.textContent);
+  try {
+    assert.equal(await site.told.next(), 'shown 0');
+    const boxes = await page.$$eval('#commands button', buttons => buttons.map(button => button.getBoundingClientRect().toJSON()));
+    assert.equal(boxes.length, 5, 'run backward, step back, step forward, run forward, quit');
+    for (const box of boxes) {
+      assert.ok(box.width >= 44 && box.height >= 44 && box.right <= 390, `a button for a finger: ${JSON.stringify(box)}`);
+    }
+    const caption = await page.$eval('#caption', caption => ({
+      right: caption.getBoundingClientRect().right, whole: caption.scrollWidth <= caption.clientWidth && caption.scrollHeight <= caption.clientHeight,
+    }));
+    assert.ok(caption.right <= 390 && caption.whole, `the caption wraps and is whole: ${JSON.stringify(caption)}`);
+    await go();
+    assert.equal(await site.told.next(), 'shown 1');
+
+    // Each button, then the pass that acts on it, as for its key.
+    const steps = [[43, 'shown 3'], [32, 'shown 3'], [47, 'shown 2'], [45, 'shown 0']];
+    for (const [character, next] of steps) {
+      await page.tap(`#commands button[data-character="${character}"]`);
+      await go();
+      assert.equal(await site.told.next(), next, `after the button of character ${character}`);
+    }
+
+    // A finger dragged over the area: the pace follows it, but manual mode stays off.
+    const box = await page.$eval('#Picture1', area => area.getBoundingClientRect().toJSON());
+    const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+    await page.touchscreen.touchStart(x, y);
+    await page.touchscreen.touchMove(x, y + 40);
+    await page.touchscreen.touchEnd();
+    await go();
+    await site.told.next();
+    assert.equal(await manualMode(), 'By hand: off', 'a drag is not a click');
+    // A tap is one, as on the desktop.
+    await page.touchscreen.tap(x, y);
+    await go();
+    await site.told.next();
+    assert.equal(await manualMode(), 'By hand: on', 'a tap switches manual mode');
+
+    await page.tap('#commands button[data-character="27"]');
+    await go();
+    assert.equal(await site.told.next(), 'ended');
+    const startAgain = await page.$eval('#start-again', button => button.getBoundingClientRect().toJSON());
+    assert.ok(startAgain.height >= 44, `"Start again" is ${startAgain.height} px high`);
   } finally {
     await site.close();
   }

@@ -1,28 +1,25 @@
 // The page is the program's window. The program itself (vemba-kidney.js and .wasm) runs in a
 // worker, so that its busy pauses never hold up the page: the page keeps painting and
-// answering while a pause counts. The page holds the 24 pictures, decoded by the program and
-// handed over once, and draws the one the program names; it forwards its input to the program
-// as it happens, in picture-area terms.
+// answering while a pause counts. Where the browser offers OffscreenCanvas, the page hands
+// Picture1's canvas to the worker, which draws on it; elsewhere the page holds the 24 pictures,
+// decoded by the program and handed over once, and draws the one the program names. It
+// forwards its input to the program as it happens, in picture-area terms.
 'use strict';
 
 (() => {
-  // Picture1: 1018 x 736 on screen, a 2 px sunken edge around an interior whose top-left pixel
-  // shows the picture's, unscaled; the interior's visible part is 1014 x 734.
-  const AREA_WIDTH = 1018;
-  const AREA_HEIGHT = 736;
-  const EDGE = 2;
-  const VISIBLE_WIDTH = AREA_WIDTH - 2 * EDGE;
-  const VISIBLE_HEIGHT = AREA_HEIGHT - EDGE;
-  // The area is 768 high and its bottom edge lies below the window; only the top, left and
-  // right edges are seen. The classic desktop's colours.
-  const OUTER_SHADOW = 'rgb(160,160,160)';
-  const INNER_SHADOW = 'rgb(105,105,105)';
-  const OUTER_HIGHLIGHT = 'rgb(255,255,255)';
-  const INNER_HIGHLIGHT = 'rgb(227,227,227)';
-  const CONTROL_BACKGROUND = 'rgb(240,240,240)';
+  const {WIDTH: AREA_WIDTH, HEIGHT: AREA_HEIGHT, EDGE} = vembaArea;
+  // The page's margin around the window, as page.css has it: room for the area's focus ring.
+  const FRAME_WIDTH = 3;
 
   // The kinds of the events forwarded to the program (app/web/page_event.h).
   const CHARACTER = 1, MOVE = 2, PRESS = 3, RELEASE = 4, SECOND_PRESS = 5, LET_GO = 6;
+
+  // Where the browser can hand a canvas to a worker, the program's worker draws Picture1 itself:
+  // the page's thread then takes no pixels and no message per pass. WebKit (Safari's engine)
+  // has the call, but WebKitGTK 2.50 showed only the first thing its worker drew on the canvas
+  // and never a picture after it, so there the page draws, as it does without the call.
+  const WORKER_DRAWS = typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function' &&
+                       navigator.vendor !== 'Apple Computer, Inc.';
 
   const frame = document.getElementById('frame');
   const area = document.getElementById('Picture1');
@@ -31,36 +28,22 @@
   const startAgain = document.getElementById('start-again');
   const report = document.getElementById('report');
   const reportText = document.getElementById('report-text');
-  const context = area.getContext('2d', {alpha: false});
+  const commandBar = document.getElementById('commands');
+  const manualMode = document.getElementById('manual-mode');
 
   let program = null;       // the worker, while the program runs
+  // Where the page draws: its context, and the pictures handed to it.
+  let context = null;
   let pictures = [];        // ImageBitmaps by the program's picture number
   let wanted = -1;          // the picture the program showed last
   let drawn = -1;           // the picture on the canvas
   let paintAsked = false;
 
-  function drawEdge() {
-    context.imageSmoothingEnabled = false;
-    const line = (colour, x, y, width, height) => {
-      context.fillStyle = colour;
-      context.fillRect(x, y, width, height);
-    };
-    // The shadow lines above and left first, then the highlight lines right over them, so the
-    // highlight owns the top-right corner; the bottom lines are below the window.
-    line(OUTER_SHADOW, 0, 0, AREA_WIDTH, 1);
-    line(OUTER_SHADOW, 0, 0, 1, AREA_HEIGHT);
-    line(INNER_SHADOW, 1, 1, AREA_WIDTH - 2, 1);
-    line(INNER_SHADOW, 1, 1, 1, AREA_HEIGHT);
-    line(OUTER_HIGHLIGHT, AREA_WIDTH - 1, 0, 1, AREA_HEIGHT);
-    line(INNER_HIGHLIGHT, AREA_WIDTH - 2, 1, 1, AREA_HEIGHT);
-    line(CONTROL_BACKGROUND, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
-  }
-
   // Once per display frame at most: of several pictures shown between two frames, the last.
   function paint() {
     paintAsked = false;
     if (wanted === drawn || !pictures[wanted]) return;
-    context.drawImage(pictures[wanted], 0, 0, VISIBLE_WIDTH, VISIBLE_HEIGHT, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
+    vembaArea.drawPicture(context, pictures[wanted]);
     drawn = wanted;
   }
 
@@ -72,12 +55,17 @@
 
   // On a viewport too small for it the area is scaled down to fit, as a whole; pointer
   // positions are mapped back to the picture's pixels (interiorPixel).
+  // The caption wraps on a narrow viewport, so its height is taken once its width is set; the
+  // window's frame (room for the focus ring) and the touch screen's bar take their room too.
   function fitToViewport() {
-    const captionHeight = document.getElementById('caption').offsetHeight;
-    const scale = Math.min(1, window.innerWidth / AREA_WIDTH, (window.innerHeight - captionHeight) / AREA_HEIGHT);
+    const caption = document.getElementById('caption');
+    const windowFrame = 2 * FRAME_WIDTH;
+    const widthScale = Math.min(1, (window.innerWidth - windowFrame) / AREA_WIDTH);
+    caption.style.width = `${AREA_WIDTH * widthScale}px`;
+    const taken = caption.offsetHeight + commandBar.offsetHeight + windowFrame;
+    const scale = Math.max(0.1, Math.min(widthScale, (window.innerHeight - taken) / AREA_HEIGHT));
     frame.style.width = `${AREA_WIDTH * scale}px`;
     frame.style.height = `${AREA_HEIGHT * scale}px`;
-    document.getElementById('caption').style.width = `${AREA_WIDTH * scale}px`;
     // Pixel for pixel the picture stays crisp; a scaled-down one is smoothed.
     area.style.imageRendering = scale * window.devicePixelRatio >= 1 ? 'pixelated' : 'auto';
   }
@@ -102,6 +90,7 @@
   // that could not be loaded, or that the WebAssembly machine stopped).
   function reportFatalError(text) {
     stopProgram();
+    commandBar.hidden = true;
     console.error(`vemba-kidney: ${text}`);
     notice.hidden = true;
     reportText.textContent = text;
@@ -115,16 +104,19 @@
       case 'picture': {
         const pixels = new ImageData(new Uint8ClampedArray(message.pixels), message.width, message.height);
         const number = message.number;
-        pictures[number] = createImageBitmap(pixels, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
+        pictures[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS)
           .then(bitmap => { pictures[number] = bitmap; return bitmap; });
         break;
       }
       case 'show-area':
-        // Every picture ready to draw first, so that the first one shown appears at once.
+        // Every picture ready to draw first, so that the first one shown appears at once (where
+        // the worker draws, it has waited for its own).
         Promise.all(pictures).then(() => {
           if (!program) return;
           notice.hidden = true;
           frame.classList.remove('hidden');
+          commandBar.hidden = false;
+          fitToViewport();
           area.focus({preventScroll: true});
           program.postMessage({type: 'area-shown'});
         }, error => reportFatalError(`Run-time error: cannot hold the pictures: ${error}`));
@@ -136,28 +128,34 @@
       case 'ended':
         // The program has stopped for good; ending its worker frees the processor and memory.
         stopProgram();
+        commandBar.hidden = true;
         showNotice('The illustration has ended.', true);
         break;
       case 'fatal':
         reportFatalError(message.text);
         break;
+      case 'manual-mode':
+        manualMode.textContent = message.on ? 'By hand: on' : 'By hand: off';
+        manualMode.classList.toggle('on', Boolean(message.on));
+        break;
     }
   }
 
+  // Once a load: the area's canvas can be handed to a worker only once.
   function startProgram() {
-    stopProgram();
-    pictures = [];
-    wanted = -1;
-    drawn = -1;
-    report.hidden = true;
-    frame.classList.add('hidden');
-    drawEdge();
     showNotice('Loading the illustration\u2026', false);
     try {
       program = new Worker('vemba-kidney.js');
     } catch (error) {
       reportFatalError(`Run-time error: cannot start the program: ${error.message}`);
       return;
+    }
+    if (WORKER_DRAWS) {
+      const canvas = area.transferControlToOffscreen();
+      program.postMessage({type: 'canvas', canvas}, [canvas]);
+    } else {
+      context = area.getContext('2d', {alpha: false});
+      vembaArea.drawEmpty(context);
     }
     program.onmessage = onProgramMessage;
     program.onerror = event => {
@@ -184,30 +182,48 @@
   // Characters arrive as typed, repeats included, through keypress. Keys that type a control
   // character reach the page only as key-downs (Escape's never fires a keypress); those are
   // forwarded from there, and Enter, which fires both, from its keypress only.
-  const CONTROL_KEYS = {Escape: 27, Backspace: 8, Tab: 9};
+  //
+  // The page takes from the browser only what the illustration uses, and the keys whose own
+  // action would disturb it: the space bar scrolls, '/' opens Firefox's quick find, Backspace
+  // once went back a page. Everything else keeps its default: Tab and Shift+Tab move the focus
+  // on, F5 reloads, F11 goes full screen, and combinations with Ctrl, Alt or Meta are the
+  // browser's.
+  const CONTROL_KEYS = {Escape: 27, Backspace: 8};
+  const TAKEN_CHARACTERS = new Set([...' +-,/*.'].map(character => character.charCodeAt(0)));
+  const withShortcutKey = event => event.ctrlKey || event.altKey || event.metaKey;
+  // Keys reach the program while the area has the focus, or nothing has (the page itself); a
+  // button that has it takes its own keys.
+  const keysAreTheProgram = () => program && (document.activeElement === area || document.activeElement === document.body);
   window.addEventListener('keydown', event => {
-    if (!program) return;
+    if (!keysAreTheProgram() || withShortcutKey(event)) return;
     const code = CONTROL_KEYS[event.key];
-    if (code !== undefined && !event.ctrlKey && !event.altKey && !event.metaKey) forward([CHARACTER, code, 0, 0, 0, 0]);
-    // The keys are the illustration's: a named key (Tab, F5, an arrow) does not also move the
-    // focus, reload or scroll the page. A key that types a character keeps its default, or
-    // there would be no keypress.
-    if (event.key.length > 1 && event.key !== 'Enter' && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      event.preventDefault();
-    }
+    if (code === undefined) return;
+    forward([CHARACTER, code, 0, 0, 0, 0]);
+    event.preventDefault();
   });
   window.addEventListener('keypress', event => {
-    if (program && event.charCode > 0 && event.charCode <= 255) forward([CHARACTER, event.charCode, 0, 0, 0, 0]);
+    if (!keysAreTheProgram() || withShortcutKey(event) || event.charCode <= 0 || event.charCode > 255) return;
+    forward([CHARACTER, event.charCode, 0, 0, 0, 0]);
+    if (TAKEN_CHARACTERS.has(event.charCode)) event.preventDefault();
   });
 
   // Mouse, pen and touch alike, through pointer events. The area holds the pointer from a
   // press until its release, so a drag that leaves it, even the page, is followed.
+  //
+  // A finger is not as steady as a mouse: one that moved further than a tap's slop from where it
+  // touched before lifting has dragged, and its lift is no click. The program hears of it as a
+  // pointer taken away; a tap, a pen and the mouse keep the desktop's rule.
+  const TAP_SLOP = 10;  // CSS pixels
+  const touches = new Map();  // pointerId -> {x, y, dragged}
   area.addEventListener('pointerdown', event => {
     area.setPointerCapture(event.pointerId);
+    if (event.pointerType === 'touch') touches.set(event.pointerId, {x: event.clientX, y: event.clientY, dragged: false});
     const [c, r] = interiorPixel(event);
     forward([PRESS, c, r, event.button, event.buttons, shiftMask(event)]);
   });
   area.addEventListener('pointermove', event => {
+    const touch = touches.get(event.pointerId);
+    if (touch && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > TAP_SLOP) touch.dragged = true;
     const [c, r] = interiorPixel(event);
     // A second button pressed or released while another is held comes as a move.
     if (event.button >= 0) {
@@ -217,10 +233,19 @@
     forward([MOVE, c, r, 0, event.buttons, shiftMask(event)]);
   });
   area.addEventListener('pointerup', event => {
+    const touch = touches.get(event.pointerId);
+    touches.delete(event.pointerId);
+    if (touch?.dragged) {
+      forward([LET_GO, 0, 0, 0, 0, 0]);
+      return;
+    }
     const [c, r] = interiorPixel(event);
     forward([RELEASE, c, r, event.button, event.buttons, shiftMask(event)]);
   });
-  area.addEventListener('pointercancel', () => forward([LET_GO, 0, 0, 0, 0, 0]));
+  area.addEventListener('pointercancel', event => {
+    touches.delete(event.pointerId);
+    forward([LET_GO, 0, 0, 0, 0, 0]);
+  });
 
   // The browser's own double-click: its click count on the press says that this is the second
   // press of one (for a double tap too), as its own dblclick event will after the release.
@@ -246,8 +271,17 @@
     if (program && event.target !== area) area.focus({preventScroll: true});
   });
 
-  startAgain.addEventListener('click', startProgram);
-  document.getElementById('report-start-again').addEventListener('click', startProgram);
+  // The touch screen's bar: each button types its key's character, exactly as the key does.
+  commandBar.addEventListener('click', event => {
+    const button = event.target.closest('button[data-character]');
+    if (button && program) forward([CHARACTER, Number(button.dataset.character), 0, 0, 0, 0]);
+  });
+
+  // Starting again loads the page again, whole: the site may have been put up anew since this
+  // page was loaded, and its files must never meet this page's.
+  const loadAgain = () => window.location.reload();
+  startAgain.addEventListener('click', loadAgain);
+  document.getElementById('report-start-again').addEventListener('click', loadAgain);
   window.addEventListener('resize', fitToViewport);
 
   fitToViewport();

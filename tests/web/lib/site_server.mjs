@@ -1,9 +1,13 @@
-// A static web server for a site folder on this machine's loopback address, as any web server
-// would host the site: files only, with the types a browser needs (WebAssembly is compiled as
-// it streams in only when served as application/wasm).
+// A static web server for a site folder on this machine's loopback address, as a plain host
+// serves files: the types a browser needs (WebAssembly is compiled as it streams in only when
+// served as application/wasm), each file's time as its Last-Modified with a 304 for a browser
+// that has it already, gzip for a browser that takes it, and by default no Cache-Control at all,
+// the case in which a browser's HTTP cache guesses a lifetime of its own. Files are read anew
+// for every request, so a site changed on disk is served changed at once.
 import {createServer} from 'node:http';
-import {readFile} from 'node:fs/promises';
+import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -14,14 +18,20 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
 };
+const COMPRESSED = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.svg']);
 
-// Serves folder on 127.0.0.1 at a free port. Resolves to {url, close()}; close() also drops
-// the connections the browser keeps open, so the site is gone at once.
-export async function serveSite(folder) {
+// Serves folder on 127.0.0.1 at a free port. Options:
+//   serviceWorker  false: sw.js is not found, so the page runs without its offline copy
+//   cacheControl   a Cache-Control header for every file (none by default)
+// Resolves to {url, requests, close()}: requests lists the paths asked for, in order; close()
+// also drops the connections the browser keeps open, so the site is gone at once.
+export async function serveSite(folder, {serviceWorker = true, cacheControl = null} = {}) {
   const root = resolve(folder);
+  const requests = [];
   const server = createServer(async (request, response) => {
     if (process.env.VEMBA_SERVER_LOG) process.stderr.write(`serve: ${request.url}\n`);
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    requests.push(path);
     if (path.endsWith('/')) path += 'index.html';
     const file = normalize(join(root, path));
     if (!file.startsWith(root + sep)) {
@@ -29,8 +39,22 @@ export async function serveSite(folder) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache'});
+      if (!serviceWorker && path === '/sw.js') throw new Error('no service worker');
+      const modified = (await stat(file)).mtime;
+      const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+                       'Last-Modified': modified.toUTCString(), 'Vary': 'Accept-Encoding'};
+      if (cacheControl) headers['Cache-Control'] = cacheControl;
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (since >= Math.floor(modified.getTime() / 1000) * 1000) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      let body = await readFile(file);
+      if (COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, {level: 6});
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
@@ -43,6 +67,7 @@ export async function serveSite(folder) {
   const {port} = server.address();
   return {
     url: `http://127.0.0.1:${port}/`,
+    requests,
     close: () => new Promise(resolve => {
       server.close(() => resolve());
       server.closeAllConnections();

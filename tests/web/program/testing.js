@@ -5,13 +5,21 @@
 'use strict';
 
 (() => {
-  const tell = line => (window.vembaTell ? window.vembaTell(line) : console.log(`vemba-testing: ${line}`));
+  // Each line also stays in vembaTesting.told, for a driver that can only ask the page (WebDriver).
+  const tell = line => {
+    window.vembaTesting.told.push(line);
+    if (window.vembaTell) window.vembaTell(line);
+    else console.log(`vemba-testing: ${line}`);
+  };
   // The page draws a frame at its next display frame; one display frame later it is painted.
   const afterPaint = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   const reportText = () => document.getElementById('report-text').textContent;
 
   const testing = window.vembaTesting = {
     worker: null,
+    told: [],
+    // Every message of the program's worker, by type, as counted so far.
+    messages: {},
     // Display frames the page has produced: they go on while the program counts a pause.
     displayFrames: 0,
     // The input events the page forwarded to the program, as it forwarded them.
@@ -23,10 +31,21 @@
     go() { testing.worker.postMessage({type: 'go'}); },
     // The program runs on freely from now on: it never waits at a frame or reports one again.
     free() { testing.worker.postMessage({type: 'go', free: true}); },
+    // The picture under a number, as the side that draws it holds it.
     picture(number) {
-      const {width, height, pixels} = testing.handed[number];
-      return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height),
-                               {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
+      if (testing.handed[number]) {
+        const {width, height, pixels} = testing.handed[number];
+        return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height), vembaArea.BITMAP_OPTIONS);
+      }
+      return new Promise(resolve => {
+        const onPicture = event => {
+          if (event.data.type !== 'picture!' || event.data.number !== number) return;
+          testing.worker.removeEventListener('message', onPicture);
+          resolve(event.data.bitmap);
+        };
+        testing.worker.addEventListener('message', onPicture);
+        testing.worker.postMessage({type: 'picture?', number});
+      });
     },
   };
   const countDisplayFrames = () => {
@@ -45,6 +64,7 @@
       testing.handed = [];
       this.addEventListener('message', event => {
         const message = event.data;
+        testing.messages[message.type] = (testing.messages[message.type] ?? 0) + 1;
         if (message.type === 'picture') testing.handed[message.number] = message;
         if (message.type === 'frame-shown') {
           testing.programMemory = message.memory;

@@ -1,0 +1,69 @@
+// Picture1 as it is drawn on its canvas, by whichever side draws it: the worker where the page
+// can hand it the canvas (OffscreenCanvas), the page itself elsewhere. Loaded by the page before
+// page.js and put before the program's own code in the worker by the build.
+'use strict';
+
+self.vembaArea = (() => {
+  // 1018 x 736 on screen, a 2 px sunken edge around an interior whose top-left pixel shows the
+  // picture's, unscaled; the interior's visible part is 1014 x 734.
+  const WIDTH = 1018;
+  const HEIGHT = 736;
+  const EDGE = 2;
+  const VISIBLE_WIDTH = WIDTH - 2 * EDGE;
+  const VISIBLE_HEIGHT = HEIGHT - EDGE;
+  // The area is 768 high and its bottom edge lies below the window; only the top, left and
+  // right edges are seen. The classic desktop's colours.
+  const OUTER_SHADOW = 'rgb(160,160,160)';
+  const INNER_SHADOW = 'rgb(105,105,105)';
+  const OUTER_HIGHLIGHT = 'rgb(255,255,255)';
+  const INNER_HIGHLIGHT = 'rgb(227,227,227)';
+  const CONTROL_BACKGROUND = 'rgb(240,240,240)';
+
+  return {
+    WIDTH, HEIGHT, EDGE,
+
+    // The edge around an interior of the control background: the area before any picture.
+    drawEmpty(context) {
+      context.imageSmoothingEnabled = false;
+      const line = (colour, x, y, width, height) => {
+        context.fillStyle = colour;
+        context.fillRect(x, y, width, height);
+      };
+      // The shadow lines above and left first, then the highlight lines right over them, so the
+      // highlight owns the top-right corner; the bottom lines are below the window.
+      line(OUTER_SHADOW, 0, 0, WIDTH, 1);
+      line(OUTER_SHADOW, 0, 0, 1, HEIGHT);
+      line(INNER_SHADOW, 1, 1, WIDTH - 2, 1);
+      line(INNER_SHADOW, 1, 1, 1, HEIGHT);
+      line(OUTER_HIGHLIGHT, WIDTH - 1, 0, 1, HEIGHT);
+      line(INNER_HIGHLIGHT, WIDTH - 2, 1, 1, HEIGHT);
+      line(CONTROL_BACKGROUND, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
+    },
+
+    // A picture's visible part over the interior: every frame covers it whole.
+    drawPicture(context, bitmap) {
+      context.drawImage(bitmap, 0, 0, VISIBLE_WIDTH, VISIBLE_HEIGHT, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
+    },
+
+    // A decoded picture (blue, green, red, unused: a little-endian 0x00RRGGBB each) as the
+    // canvas's red, green, blue and opaque alpha, for createImageBitmap. rgba is filled and
+    // returned; pass one of width * height words to use again.
+    rgbaPixels(memory, bgrx, width, height, pitch, rgba = new Uint32Array(width * height)) {
+      for (let y = 0; y < height; ++y) {
+        const row = new Uint32Array(memory, bgrx + y * pitch, width);
+        const out = y * width;
+        for (let x = 0; x < width; ++x) {
+          const v = row[x];
+          rgba[out + x] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | ((v >>> 16) & 0xff);
+        }
+      }
+      return rgba;
+    },
+
+    // How a picture becomes something to draw: exactly its pixels, no colour management. Every
+    // pixel is opaque, so premultiplying changes none of them, and a bitmap kept premultiplied,
+    // as a canvas keeps its own pixels, is drawn by a plain copy: an unpremultiplied one would
+    // be converted at every drawImage, which made each picture shown cost milliseconds.
+    BITMAP_OPTIONS: {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'},
+  };
+})();
