@@ -1,5 +1,6 @@
 #include "app/win32/dib_picture.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>

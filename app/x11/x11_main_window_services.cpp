@@ -7,12 +7,11 @@
 
 namespace {
 
-// Reads whatever the server has sent by now into Xlib's queue, without waiting and without
-// taking anything out of it, and says how many events the queue then holds. (Xlib's own count
-// reads nothing new while its queue holds anything; a search that finds nothing reads it all.)
+// Waits until the X server has carried out everything the program asked of it so far (the picture
+// shown last among it: it is on the screen now, and the program never runs ahead of what the
+// server draws), reading in every event the server sent before; says how many the queue holds.
 int take_in_what_has_come(Display* display) {
-  XEvent unused;
-  XCheckIfEvent(display, &unused, [](Display*, XEvent*, XPointer) -> Bool { return False; }, nullptr);
+  XSync(display, False);
   return XEventsQueued(display, QueuedAlready);
 }
 
