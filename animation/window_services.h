@@ -1,16 +1,17 @@
 #pragma once
 
-class Picture;
+#include "frames/picture.h"
 
 // The four services of the main window that the animation and the input handlers rely on.
-// The program implements them with SDL; unit tests implement them with a fake window.
+// Each platform's window implements them (app/); unit tests implement them with a fake window.
 class WindowServices {
  public:
   virtual ~WindowServices() = default;
 
-  // Hands over a picture decoded at start; it is on screen at the latest when the next
-  // process_pending_events() has returned. Showing the picture already shown is allowed.
-  virtual void show_picture(const Picture& picture) = 0;
+  // Shows a picture this window made at start (an entry of pic); it is on screen at the latest
+  // when the next process_pending_events() has returned. Showing the picture already shown is
+  // allowed.
+  virtual void show_picture(Picture picture) = 0;
 
   // Dispatches every queued event, in arrival order, to the handlers, and returns as soon
   // as the queue is empty. Never waits for a new event.

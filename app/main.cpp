@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <future>
+#include <memory>
 #include <new>
 
 #include "animation/pace_counter.h"
@@ -17,13 +18,15 @@ int main() {
   try {
     // The pictures are decoded, and this machine's counting speed measured, on threads of their
     // own while the window is being created, which mostly waits on the display server.
-    DecodedFrames frames;
+    auto frames = std::make_unique<DecodedFrames>();
     std::future<PaceCounter> calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
 
-    // The window, still hidden, then its 24 holders over the decoded pictures.
+    // The window, still hidden, then its 24 holders, each with a picture the window made its own
+    // (a pixmap in the X server, a DIB section, the page's picture); the decoded pixels go then.
     const std::unique_ptr<MainWindow> window = MainWindow::create_hidden();
-    frames.finish();
-    const PictureHolders holders = load_picture_holders(frames, window->picture_maker());
+    frames->finish();
+    const PictureHolders holders = load_picture_holders(*frames, window->picture_maker());
+    frames.reset();
     const PaceCounter counter = calibration.get();
     VembaKidney vemba(*window, holders, counter);
     window->deliver_events_to(vemba);

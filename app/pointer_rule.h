@@ -20,6 +20,13 @@ constexpr std::uint32_t button_bit(PointerButton button) {
   return n >= 1 && n <= 32 ? std::uint32_t{1} << (n - 1) : 0;
 }
 
+// The mask of the handlers' buttons held, from whether each of the three is: the one mask a
+// window's decoder hands to move(). A mouse's further buttons have no bit in it.
+constexpr std::uint32_t held_buttons(bool left, bool right, bool middle) {
+  return (left ? button_bit(PointerButton::left) : 0) | (right ? button_bit(PointerButton::right) : 0) |
+         (middle ? button_bit(PointerButton::middle) : 0);
+}
+
 // The shift keys' bits in a mask of held keys: the handlers' own Shift mask.
 struct ShiftKeys {
   static constexpr unsigned shift = 1, ctrl = 2, alt = 4;
@@ -29,7 +36,7 @@ struct ShiftKeys {
 // own way, and the rule only takes its word for it. A double-click is told by when and where
 // the two presses were made, and the program fetches input only between animation passes, so
 // presses made seconds apart may be fetched together: only what saw the presses happen can
-// tell. The X window asks the X server's own press times and places (DoubleClickRule), the
+// tell. The X window judges by the X server's own press times and places (DoubleClickRule), the
 // Windows one takes Windows' WM_LBUTTONDBLCLK (by the user's own double-click settings), and a
 // browser has its own count of clicks.
 enum class PressKind { ordinary, second_of_double_click };
@@ -52,18 +59,16 @@ class PointerRule {
     return PointerHold::keep;
   }
 
-  // The pointer at (c, r), with these buttons (button_bit) and shift keys (ShiftKeys) held. It
+  // The pointer at (c, r), with these buttons (held_buttons) and shift keys (ShiftKeys) held. It
   // reaches the handler over the interior, and anywhere while a button pressed over it is held;
   // a report of the place last reported is no move (windows report the pointer again where it
   // already was: after a press, as a window appears under it, as the pointer enters).
-  PointerHold move(int c, int r, std::uint32_t held_buttons, unsigned held_shift_keys) {
+  PointerHold move(int c, int r, std::uint32_t buttons, unsigned shift_keys) {
     const bool repeated = moved_ && c == last_c_ && r == last_r_;
     moved_ = true, last_c_ = c, last_r_ = r;
     if (repeated || (!inside_interior(c, r) && pressed_inside_ == 0)) return PointerHold::keep;
-    constexpr std::uint32_t kHandlerButtons =
-        button_bit(PointerButton::left) | button_bit(PointerButton::right) | button_bit(PointerButton::middle);
-    const auto Button = static_cast<std::int16_t>(held_buttons & kHandlerButtons);
-    const auto Shift = static_cast<std::int16_t>(held_shift_keys);
+    const auto Button = static_cast<std::int16_t>(buttons & held_buttons(true, true, true));
+    const auto Shift = static_cast<std::int16_t>(shift_keys);
     const float X = interior_x(c);
     const float Y = interior_y(r);
     handlers_.Picture1_MouseMove(Button, Shift, X, Y);

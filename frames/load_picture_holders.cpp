@@ -1,7 +1,7 @@
 #include "frames/load_picture_holders.h"
 
 PictureHolders load_picture_holders(const DecodedFrames& frames, PictureMaker& maker) {
-  PictureHolders::Pictures pictures;
+  PictureHolders::Pictures pictures{};
   for (int K = 1; K <= kFrameCount; ++K) pictures[K - 1] = maker.make_picture(frames.pixels(K));
-  return PictureHolders(std::move(pictures));
+  return PictureHolders(pictures);
 }

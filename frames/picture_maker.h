@@ -1,17 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "frames/picture.h"
 #include "frames/pixel_buffer.h"
 
-// Makes the Pictures of the window that will show them (SDL surfaces in the program, plain
-// records in tests) over pixels that are already decoded. A picture shows those pixels in
-// place: no second copy of a frame is ever made.
+// Turns decoded pixels into the Pictures of the window that will show them (pixmaps in the X
+// server, DIB sections, the page's pictures; records in tests), once for each picture, at start.
 class PictureMaker {
  public:
   virtual ~PictureMaker() = default;
 
-  // A picture of pixels, which stay in place and unchanged for as long as the picture lives.
-  virtual std::unique_ptr<Picture> make_picture(const PixelBuffer& pixels) = 0;
+  // The window's handle for a picture of these pixels. The window keeps what the handle stands
+  // for until the program ends; the pixels are no longer needed once this returns.
+  virtual Picture make_picture(const PixelBuffer& pixels) = 0;
 };

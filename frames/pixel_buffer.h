@@ -6,8 +6,8 @@
 // A place for one picture's 32-bit pixels, lent by whoever owns the memory (the frame memory
 // in the program, plain memory in tests): one row every pitch bytes. In memory each
 // pixel is blue, green, red, then an unused byte: as a little-endian 32-bit word 0x00RRGGBB,
-// the layout of a 24-bit X display and of SDL's XRGB8888, so a decoded frame reaches the
-// window without any conversion.
+// the layout of a 24-bit X display's images and of a 32-bit Windows bitmap, so a decoded frame
+// reaches the window without any conversion.
 struct PixelBuffer {
   static constexpr int kBytesPerPixel = 4;
 

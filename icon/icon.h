@@ -14,7 +14,8 @@ namespace vemba_icon {
 inline constexpr std::array<int, 5> theme_sizes{16, 32, 48, 64, 128};
 
 // size × size pixels, row by row from the top, each 0xAARRGGBB with straight (not
-// premultiplied) alpha: the layout SDL_PIXELFORMAT_ARGB8888 reads. size must be positive.
+// premultiplied) alpha: the layout of an X window's icon property (_NET_WM_ICON). size must be
+// positive.
 std::vector<std::uint32_t> icon_pixels(int size);
 
 // The same art as a scalable SVG document.

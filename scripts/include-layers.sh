@@ -3,7 +3,7 @@
 # against the order of the layers (lowest first):
 #   errors  frames  animation  input  icon  app
 # A folder may include from itself and from the folders before it, never from one after it.
-# Within a folder, a platform's subfolder (animation/posix, animation/win32, app/sdl, app/win32,
+# Within a folder, a platform's subfolder (animation/posix, animation/win32, app/x11, app/win32,
 # frames/turbojpeg, frames/wic) is included only from that same subfolder, never from the shared
 # part or another platform.
 # Usage: include-layers.sh [source-root]
@@ -11,7 +11,7 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 layers=(errors frames animation input icon app)
-platforms="animation/posix animation/win32 app/sdl app/win32 frames/turbojpeg frames/wic"
+platforms="animation/posix animation/win32 app/x11 app/win32 frames/turbojpeg frames/wic"
 rank() {
   local i
   for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done

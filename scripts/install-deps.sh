@@ -14,7 +14,7 @@
 set -euo pipefail
 
 declare -A needs=(
-  [run]="build-essential cmake pkg-config libsdl2-dev libx11-dev libturbojpeg0-dev libpng-dev"
+  [run]="build-essential cmake pkg-config libx11-dev libxext-dev libturbojpeg0-dev libpng-dev"
   [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray libjpeg62-turbo-dev
           desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
           openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon dbus-x11

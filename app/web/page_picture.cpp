@@ -2,8 +2,8 @@
 
 #include "app/web/page_connection.h"
 
-std::unique_ptr<Picture> PagePictureMaker::make_picture(const PixelBuffer& pixels) {
+Picture PagePictureMaker::make_picture(const PixelBuffer& pixels) {
   const int number = made_++;
   page_connection::hand_picture(number, pixels);
-  return std::make_unique<PagePicture>(number);
+  return static_cast<Picture>(number);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "app/main_window.h"
-#include "app/pointer_rule.h"
 #include "app/web/page_picture.h"
 
 // The main window in a browser: the program runs in a worker, and the page beside it is the
@@ -12,22 +9,15 @@
 class WebMainWindow final : public MainWindow {
  public:
   PictureMaker& picture_maker() override { return picture_maker_; }
-  void deliver_events_to(VembaKidney& form) override {
-    form_ = &form;
-    input_.emplace(form);
-  }
   void show_and_wait_for_activation() override;
 
-  void show_picture(const Picture& picture) override;
+  void show_picture(Picture picture) override;
   void process_pending_events() override;
   void clear_window() override;
   [[noreturn]] void end_program() override;
 
  private:
   PagePictureMaker picture_maker_;
-  VembaKidney* form_ = nullptr;
-  // The picture area's input rules, over the handlers of form_.
-  std::optional<PointerRule<VembaKidney>> input_;
   // Manual mode as the page was last told (it starts off).
   bool manual_mode_told_ = false;
 };

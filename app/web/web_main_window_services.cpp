@@ -1,28 +1,21 @@
 // The four window services, as the animation and the input handlers see them.
-#include <cstdlib>
-#include <stdexcept>
-
 #include "animation/vemba_kidney.h"
 #include "app/web/page_connection.h"
 #include "app/web/page_event_decoder.h"
 #include "app/web/web_main_window.h"
-#include "errors/fatal_error.h"
 
-void WebMainWindow::show_picture(const Picture& picture) {
-  const auto* page_picture = dynamic_cast<const PagePicture*>(&picture);
-  if (page_picture == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
-  page_connection::show_picture(page_picture->number());
-}
+void WebMainWindow::show_picture(Picture picture) { page_connection::show_picture(static_cast<int>(picture)); }
 
 void WebMainWindow::process_pending_events() {
-  if (form_ == nullptr) throw std::logic_error("events processed before the window has its handlers");
+  PointerRule<VembaKidney>& rule = input();
   page_connection::take_in_messages();
   // Only what has come in by now is handled: a steady stream of new input must not keep the
   // animation from its next pass. (No new message can come in while the program runs anyway.)
   for (int pending = page_connection::pending_events(); pending > 0; --pending) {
-    decode_page_event(page_connection::next_event(), *input_);
+    decode_page_event(page_connection::next_event(), rule);
   }
-  const bool manual = form_->nm.value() != 0;
+  // The page shows whether manual mode is on, for those who switch it with a finger.
+  const bool manual = form().nm.value() != 0;
   if (manual != manual_mode_told_) {
     manual_mode_told_ = manual;
     page_connection::tell_manual_mode(manual);

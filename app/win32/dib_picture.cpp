@@ -1,35 +1,55 @@
 #include "app/win32/dib_picture.h"
 
-#include <stdexcept>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-DibPicture::DibPicture(const PixelBuffer& pixels) : bits_(pixels.data), width_(pixels.width), height_(pixels.height) {
-  // The decoded pixels are blue, green, red and an unused byte, which is a 32-bit bitmap's
-  // own layout. A bitmap's rows follow one another every width pixels, so the pitch sets the
-  // width, and only the picture's own columns are ever drawn.
-  if (pixels.pitch % PixelBuffer::kBytesPerPixel != 0 || pixels.pitch < pixels.width * PixelBuffer::kBytesPerPixel) {
-    throw std::invalid_argument("a bitmap's rows are whole pixels apart");
-  }
-  BITMAPINFOHEADER& header = info_.bmiHeader;
+#include "errors/fatal_error.h"
+#include "frames/frame_size.h"
+
+namespace {
+
+HBITMAP bitmap_of(Picture picture) { return reinterpret_cast<HBITMAP>(static_cast<std::uintptr_t>(picture)); }
+
+[[noreturn]] void fail(const std::string& what) {
+  throw FatalError(what + " (Windows error " + std::to_string(GetLastError()) + ")");
+}
+
+}  // namespace
+
+DibPictures::DibPictures() : source_(CreateCompatibleDC(nullptr)) {
+  if (source_ == nullptr) fail("cannot make a place to draw the pictures from");
+}
+
+DibPictures::~DibPictures() { DeleteDC(source_); }
+
+Picture DibPictures::make_picture(const PixelBuffer& pixels) {
+  // The decoded pixels are blue, green, red and an unused byte, a 32-bit bitmap's own layout, so
+  // they are copied row by row as they are.
+  BITMAPINFO info{};
+  BITMAPINFOHEADER& header = info.bmiHeader;
   header.biSize = sizeof header;
-  header.biWidth = pixels.pitch / PixelBuffer::kBytesPerPixel;
+  header.biWidth = pixels.width;
   header.biHeight = -pixels.height;  // negative: the first row in memory is the top one
   header.biPlanes = 1;
   header.biBitCount = 32;
   header.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr || bits == nullptr) fail("cannot make a frame picture");
+  const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * PixelBuffer::kBytesPerPixel;
+  for (int y = 0; y < pixels.height; ++y) {
+    std::memcpy(static_cast<std::uint8_t*>(bits) + y * row_bytes, pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch,
+                row_bytes);
+  }
+  return static_cast<Picture>(reinterpret_cast<std::uintptr_t>(bitmap));
 }
 
-bool DibPicture::draw(HDC device) const {
-  // Whole rows, top to bottom: the source position of this call counts from the bottom row up,
-  // even for a bitmap stored top row first, so a part of fewer rows would be taken from the
-  // bottom of the picture. Drawing it whole leaves the cutting to the clipping.
-  const int lines = SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(width_), static_cast<DWORD>(height_), 0, 0, 0,
-                                      static_cast<UINT>(height_), bits_, &info_, DIB_RGB_COLORS);
-  if (lines != 0) return true;
+bool DibPictures::draw(Picture picture, HDC device) {
+  if (SelectObject(source_, bitmap_of(picture)) == nullptr) return false;
+  if (BitBlt(device, 0, 0, kFrameWidth, kFrameHeight, source_, 0, 0, SRCCOPY)) return true;
   // Nothing drawn is a fault only where there was somewhere to draw.
   RECT visible;
   return GetClipBox(device, &visible) == NULLREGION;
-}
-
-std::unique_ptr<Picture> DibPictureMaker::make_picture(const PixelBuffer& pixels) {
-  return std::make_unique<DibPicture>(pixels);
 }

@@ -2,31 +2,27 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "frames/picture.h"
 #include "frames/picture_maker.h"
 
-// A frame picture as a device-independent bitmap over its decoded pixels, which GDI draws
-// from where they lie: the description is made once at start, and neither it nor drawing ever
-// copies the pixels into a bitmap of their own.
-class DibPicture : public Picture {
+// The frame pictures on Windows: each a DIB section, a bitmap of GDI's own over memory of the
+// program's, made once at start from the decoded pixels. A Picture is the section's handle.
+class DibPictures final : public PictureMaker {
  public:
-  explicit DibPicture(const PixelBuffer& pixels);
+  DibPictures();
+  ~DibPictures() override;
+  DibPictures(const DibPictures&) = delete;
+  DibPictures& operator=(const DibPictures&) = delete;
 
-  // Draws the whole picture with its top-left pixel at (0, 0) of the device, one picture pixel
-  // per device pixel; the device's clipping cuts off what lies outside. False if GDI drew
+  Picture make_picture(const PixelBuffer& pixels) override;
+
+  // Draws a picture made here whole, with its top-left pixel at (0, 0) of the device, one picture
+  // pixel per device pixel; the device's clipping cuts off what lies outside. False if GDI drew
   // nothing where it had somewhere to draw.
-  bool draw(HDC device) const;
+  bool draw(Picture picture, HDC device);
 
  private:
-  BITMAPINFO info_{};
-  const void* bits_;
-  int width_;
-  int height_;
-};
-
-class DibPictureMaker : public PictureMaker {
- public:
-  std::unique_ptr<Picture> make_picture(const PixelBuffer& pixels) override;
+  // The pictures are drawn from here, each chosen into it in turn: made once, so that drawing
+  // allocates nothing.
+  HDC source_;
 };

@@ -9,12 +9,6 @@
 
 namespace win32_decoding {
 
-inline std::uint32_t held_buttons(WPARAM keys) {
-  return ((keys & MK_LBUTTON) ? button_bit(PointerButton::left) : 0) |
-         ((keys & MK_RBUTTON) ? button_bit(PointerButton::right) : 0) |
-         ((keys & MK_MBUTTON) ? button_bit(PointerButton::middle) : 0);
-}
-
 inline unsigned held_shift_keys(WPARAM keys, bool alt_held) {
   return ((keys & MK_SHIFT) ? ShiftKeys::shift : 0) | ((keys & MK_CONTROL) ? ShiftKeys::ctrl : 0) |
          (alt_held ? ShiftKeys::alt : 0);
@@ -51,7 +45,11 @@ PointerHold decode_message(UINT message, WPARAM wparam, LPARAM lparam, bool alt_
       break;
     }
 
-    case WM_MOUSEMOVE: return input.move(c, r, held_buttons(wparam), held_shift_keys(wparam, alt_held));
+    case WM_MOUSEMOVE: {
+      const std::uint32_t buttons =
+          held_buttons((wparam & MK_LBUTTON) != 0, (wparam & MK_RBUTTON) != 0, (wparam & MK_MBUTTON) != 0);
+      return input.move(c, r, buttons, held_shift_keys(wparam, alt_held));
+    }
 
     case WM_LBUTTONDOWN: return input.press(PointerButton::left, c, r, ordinary);
     case WM_LBUTTONDBLCLK: return input.press(PointerButton::left, c, r, second);

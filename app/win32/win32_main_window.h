@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/main_window.h"
-#include "app/pointer_rule.h"
 #include "app/win32/dib_picture.h"
 
 // The main window on Windows: a top-level window with a fixed frame, and Picture1, a child
@@ -14,14 +13,11 @@
 class Win32MainWindow final : public MainWindow {
  public:
   Win32MainWindow();
-  Win32MainWindow(const Win32MainWindow&) = delete;
-  Win32MainWindow& operator=(const Win32MainWindow&) = delete;
 
-  PictureMaker& picture_maker() override { return picture_maker_; }
-  void deliver_events_to(VembaKidney& form) override { input_.emplace(form); }
+  PictureMaker& picture_maker() override { return pictures_; }
   void show_and_wait_for_activation() override;
 
-  void show_picture(const Picture& picture) override;
+  void show_picture(Picture picture) override;
   void process_pending_events() override;
   void clear_window() override;
   [[noreturn]] void end_program() override;
@@ -41,10 +37,8 @@ class Win32MainWindow final : public MainWindow {
 
   HWND main_ = nullptr;
   HWND picture1_ = nullptr;
-  const DibPicture* shown_ = nullptr;
-  DibPictureMaker picture_maker_;
-  // Picture1's input, once it has its handlers.
-  std::optional<PointerRule<VembaKidney>> input_;
+  DibPictures pictures_;
+  std::optional<Picture> shown_;
   bool activated_ = false;
   // A fault inside a window procedure, held until the message's dispatch has returned: an
   // exception must not unwind through Windows' own code that called the procedure.

@@ -5,10 +5,8 @@
 #include "app/win32/win32_main_window.h"
 #include "errors/fatal_error.h"
 
-void Win32MainWindow::show_picture(const Picture& picture) {
-  const auto* dib = dynamic_cast<const DibPicture*>(&picture);
-  if (dib == nullptr) throw FatalError("cannot show the picture: it was not made by this window");
-  shown_ = dib;
+void Win32MainWindow::show_picture(Picture picture) {
+  shown_ = picture;
   // Drawn now, not when the queue next comes to painting: straight into the window, with no
   // wait for the display's refresh, which would tie the pace to the monitor.
   if (!InvalidateRect(picture1_, nullptr, FALSE) || !UpdateWindow(picture1_)) {
@@ -29,7 +27,6 @@ void Win32MainWindow::put_drawing_on_screen() {
 }
 
 void Win32MainWindow::process_pending_events() {
-  if (!input_) throw std::logic_error("events processed before the window has its handlers");
   // Until the queue is empty, in the order Windows hands the messages out, and never waiting:
   // a handler takes microseconds and Windows merges pointer moves, so input cannot arrive
   // faster than it is dispatched.

@@ -37,9 +37,9 @@ LRESULT Win32MainWindow::on_picture_message(UINT message, WPARAM wparam, LPARAM 
     default:
       break;
   }
-  if (input_) {
+  if (has_handlers()) {
     const bool alt_held = GetKeyState(VK_MENU) < 0;
-    hold_pointer(decode_message(message, wparam, lparam, alt_held, *input_));
+    hold_pointer(decode_message(message, wparam, lparam, alt_held, input()));
   }
   // Losing the hold on the pointer asks nothing more of Windows.
   if (message == WM_CAPTURECHANGED) return 0;
@@ -66,8 +66,8 @@ void Win32MainWindow::paint_picture_area() {
   // The interior shows the picture at its natural size from its top-left pixel, clipped by
   // Windows to the interior and to the window's client area; before the first picture, the
   // desktop's colour for a control's face.
-  const bool drawn = shown_ != nullptr ? shown_->draw(device)
-                                       : FillRect(device, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE)) != 0;
+  const bool drawn = shown_ ? pictures_.draw(*shown_, device)
+                           : FillRect(device, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE)) != 0;
   EndPaint(picture1_, &paint);
   if (!drawn) throw FatalError("cannot show the picture (Windows error " + std::to_string(GetLastError()) + ")");
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "animation/pace_counter.h"
@@ -79,8 +78,6 @@ void BM_Calibration(benchmark::State& state) {
 }
 BENCHMARK(BM_Calibration)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-class BlankPicture : public Picture {};
-
 struct PausesDone {};
 
 // Stands in for the window so that the real loop runs. Each event round ends a pause, so the time
@@ -95,7 +92,7 @@ class PauseTimingWindow : public WindowServices {
   // processor time.
   std::vector<double> seconds, thread_seconds;
 
-  void show_picture(const Picture&) override {}
+  void show_picture(Picture) override {}
   void clear_window() override {}
   [[noreturn]] void end_program() override { throw PausesDone{}; }
 
@@ -121,9 +118,8 @@ class PauseTimingWindow : public WindowServices {
 };
 
 PictureHolders blank_holders() {
-  PictureHolders::Pictures pictures;
-  for (auto& picture : pictures) picture = std::make_unique<BlankPicture>();
-  return PictureHolders(std::move(pictures));
+  // Pictures the window shows by doing nothing: any handles will do.
+  return PictureHolders(PictureHolders::Pictures{});
 }
 
 // Real pauses of the loop at the start pace and at the manual-mode pace. Their ratio should be

@@ -1,5 +1,6 @@
 #include "launched_window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include "tests/harness/frame_set.h"
@@ -38,7 +39,11 @@ LaunchedWindow launch(XvfbSession& server, const char* executable, Seen seen) {
 }  // namespace
 
 LaunchedWindow launch_program(XvfbSession& server, const FrameProbe& probe) {
-  return launch(server, VEMBA_PROGRAM_PATH, [&] { return probe.read().has_value(); });
+  // Another build of the program may be measured the same way, an earlier one say, for a figure
+  // before and after a change from the same benchmark in the same run.
+  const char* other = std::getenv("VEMBA_BENCH_PROGRAM");
+  return launch(server, other != nullptr && *other != '\0' ? other : VEMBA_PROGRAM_PATH,
+                [&] { return probe.read().has_value(); });
 }
 
 LaunchedWindow launch_empty_window(XvfbSession& server) {

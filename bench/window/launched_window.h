@@ -21,9 +21,10 @@ struct LaunchedWindow {
   std::optional<std::chrono::duration<double>> to_first_picture;
 };
 
-// The program; its first frame is recognised with `probe`.
+// The program (another build of it where VEMBA_BENCH_PROGRAM names one); its first frame is
+// recognised with `probe`.
 LaunchedWindow launch_program(XvfbSession& server, const FrameProbe& probe);
-// The empty SDL window; its colour is looked for at the interior's top-left pixel.
+// The empty Xlib window; its colour is looked for at the interior's top-left pixel.
 LaunchedWindow launch_empty_window(XvfbSession& server);
 
 // Ends it and waits until its window is gone from the screen, so the next launch starts clean.

@@ -1,8 +1,9 @@
 // The program in a real window (its own Xvfb), each figure beside its floor in the same run:
-// - start: launch to the first frame on screen, beside an empty SDL window of the same size
+// - start: launch to the first frame on screen, beside an empty Xlib window of the same size
 //   (launch to its colour on screen) and beside decoding the 24 pictures alone;
 // - passes per second at the fastest pace (pointer on the interior's top-left pixel, k = 0);
-// - anonymous resident memory beyond the empty window's, and its growth while running.
+// - anonymous resident memory beyond the empty window's, the X server's for the program, and the
+//   program's growth while running.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -124,8 +125,9 @@ void BM_PassesPerSecondAtFastestPace(benchmark::State& state) {
 }
 BENCHMARK(BM_PassesPerSecondAtFastestPace)->Arg(2000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Anonymous resident memory: the program's (its 24 decoded pictures and whatever else it keeps)
-// beside an empty SDL window's (the toolkit's own share), and the program's growth over a run.
+// Anonymous resident memory: the program's (whatever it keeps of the pictures and everything
+// else) beside an empty Xlib window's (Xlib's own share), the X server's share for the program
+// (its pixmaps of the pictures, its copy of the window), and the program's growth over a run.
 void BM_AnonymousMemory(benchmark::State& state) {
   for (auto _ : state) {
     LaunchedWindow empty = launch_empty_window(server());
@@ -133,6 +135,7 @@ void BM_AnonymousMemory(benchmark::State& state) {
     const long empty_kib = anonymous_resident_kib(empty.process->pid()).value_or(0);
     close_launched(server(), empty);
 
+    const long server_alone_kib = anonymous_resident_kib(server().pid()).value_or(0);
     LaunchedWindow program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     watch.wait_for(1, 15s);
@@ -140,6 +143,7 @@ void BM_AnonymousMemory(benchmark::State& state) {
     input.move_to(window_layout::interior_screen_x(0), window_layout::interior_screen_y(0));
     std::this_thread::sleep_for(1s);
     const long start_kib = anonymous_resident_kib(program.process->pid()).value_or(0);
+    const long server_kib = anonymous_resident_kib(server().pid()).value_or(0);
     // Thousands of passes at the fastest pace.
     std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
     const long end_kib = anonymous_resident_kib(program.process->pid()).value_or(0);
@@ -149,6 +153,7 @@ void BM_AnonymousMemory(benchmark::State& state) {
     state.counters["program_MiB"] = start_kib / 1024.0;
     state.counters["beyond_empty_MiB"] = (start_kib - empty_kib) / 1024.0;
     state.counters["growth_while_running_MiB"] = (end_kib - start_kib) / 1024.0;
+    state.counters["x_server_for_program_MiB"] = (server_kib - server_alone_kib) / 1024.0;
   }
 }
 BENCHMARK(BM_AnonymousMemory)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,12 +8,9 @@
 #include "animation/window_services.h"
 #include "frames/picture.h"
 
-// A picture that only knows which frame it is (frame K-1 for holder ImageK).
-class FakePicture : public Picture {
- public:
-  explicit FakePicture(int frame) : frame(frame) {}
-  const int frame;
-};
+// The fake window's pictures are the frames' own numbers (frame K-1 for holder ImageK).
+inline Picture fake_picture(int frame) { return static_cast<Picture>(frame); }
+inline int fake_frame(Picture picture) { return static_cast<int>(picture); }
 
 // Thrown by the fake's end_program, so a test sees the program end without losing the process.
 struct ProgramEnded {};
@@ -45,8 +42,8 @@ class FakeWindow : public WindowServices {
     actions_[round].push_back(std::move(action));
   }
 
-  void show_picture(const Picture& picture) override {
-    const int frame = dynamic_cast<const FakePicture&>(picture).frame;
+  void show_picture(Picture picture) override {
+    const int frame = fake_frame(picture);
     shown.push_back(frame);
     calls.push_back("show " + std::to_string(frame));
   }

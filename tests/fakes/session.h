@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "animation/vemba_kidney.h"
@@ -66,10 +65,8 @@ class Session {
 
  private:
   static PictureHolders::Pictures fake_pictures() {
-    PictureHolders::Pictures pictures;
-    for (int frame = 0; frame < kFrameCount; ++frame) {
-      pictures[frame] = std::make_unique<FakePicture>(frame);
-    }
+    PictureHolders::Pictures pictures{};
+    for (int frame = 0; frame < kFrameCount; ++frame) pictures[frame] = fake_picture(frame);
     return pictures;
   }
 };

@@ -13,18 +13,14 @@
 
 namespace {
 
-// A picture that remembers the order it was made in and the pixels it was made over.
-struct RecordedPicture : Picture {
-  RecordedPicture(int order, PixelBuffer pixels) : order(order), pixels(pixels) {}
-  int order;
-  PixelBuffer pixels;
-};
-
+// Hands out the order of making as each picture's handle, and remembers the pixels each was
+// made from.
 struct RecordingPictureMaker : PictureMaker {
-  std::unique_ptr<Picture> make_picture(const PixelBuffer& pixels) override {
-    return std::make_unique<RecordedPicture>(made++, pixels);
+  Picture make_picture(const PixelBuffer& pixels) override {
+    made.push_back(pixels);
+    return static_cast<Picture>(made.size() - 1);
   }
-  int made = 0;
+  std::vector<PixelBuffer> made;
 };
 
 bool same_pixels(PixelBuffer a, PixelBuffer b) {
@@ -46,17 +42,18 @@ TEST(LoadPictureHolders, HolderKCarriesEmbeddedPictureK) {
   frames.finish();
   RecordingPictureMaker maker;
   const PictureHolders holders = load_picture_holders(frames, maker);
-  EXPECT_EQ(maker.made, kFrameCount);
+  ASSERT_EQ(maker.made.size(), static_cast<std::size_t>(kFrameCount));
 
   PixelMemory expected(1024, 768);
   std::set<const std::uint8_t*> places;
   for (int K = 1; K <= kFrameCount; ++K) {
-    const auto& picture = dynamic_cast<const RecordedPicture&>(holders.Image(K));
-    EXPECT_EQ(picture.order, K - 1);
-    places.insert(picture.pixels.data);
+    const auto order = static_cast<std::size_t>(holders.Image(K));
+    ASSERT_EQ(order, static_cast<std::size_t>(K - 1));
+    const PixelBuffer& pixels = maker.made[order];
+    places.insert(pixels.data);
     PixelBuffer expected_pixels = expected.buffer();
     decode_frame("Image" + std::to_string(K), embedded_frame(K), expected_pixels);
-    EXPECT_TRUE(same_pixels(picture.pixels, expected_pixels)) << "Image" << K;
+    EXPECT_TRUE(same_pixels(pixels, expected_pixels)) << "Image" << K;
   }
   EXPECT_EQ(places.size(), static_cast<std::size_t>(kFrameCount)) << "two holders share pixels";
 }

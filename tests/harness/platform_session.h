@@ -27,6 +27,9 @@ struct SessionOptions {
   // The Linux program's standard error kept for the test (program_errors()) instead of going to
   // the test's own.
   bool keep_program_errors = false;
+  // Arguments added to the X server's command line (X platforms): "-extension", "MIT-SHM" for a
+  // server that shares no memory with its clients, as a remote display does not.
+  std::vector<std::string> x_server_arguments{};
 };
 
 // The program under test on one platform, started by that platform's launcher and held at the

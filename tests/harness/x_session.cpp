@@ -57,7 +57,7 @@ RgbImage XEyes::client_area() { return session_.probe().client_area(); }
 std::string XEyes::caption() { return window_caption(session_.display(), session_.window()); }
 
 XSession::XSession(const SessionOptions& options)
-    : server_(screen_for(options).width, screen_for(options).height),
+    : server_(screen_for(options).width, screen_for(options).height, options.x_server_arguments),
       window_manager_(options.window_manager
                           ? std::optional<RunningWindowManager>(std::in_place, *options.window_manager, server_)
                           : std::nullopt),

@@ -39,16 +39,19 @@ std::string read_display_number(int descriptor) {
 
 }  // namespace
 
-XvfbSession::XvfbSession(int width, int height) : width_(width), height_(height) {
+XvfbSession::XvfbSession(int width, int height, const std::vector<std::string>& extra_arguments)
+    : width_(width), height_(height) {
   int pipe_ends[2];
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const int read_end = pipe_ends[0];
   int write_end = pipe_ends[1];
   try {
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0",
+                                     std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                     "-dpi", "96", "-nolisten", "tcp", "-nocursor", "-s", "0", "-dpms"};
+    command.insert(command.end(), extra_arguments.begin(), extra_arguments.end());
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                 "-dpi", "96", "-nolisten", "tcp", "-nocursor", "-s", "0", "-dpms"},
+        command,
         // Quiet: it reports every display number it finds taken on its way to a free one.
         environment_with({}, {"DISPLAY"}), std::vector<int>{write_end}, ChildProcess::Streams::quiet);
     close(write_end);
@@ -76,5 +79,7 @@ void XvfbSession::stop() {
   display_ = nullptr;
   server_.reset();
 }
+
+pid_t XvfbSession::pid() const { return server_ ? server_->pid() : -1; }
 
 Window XvfbSession::root() const { return DefaultRootWindow(display_); }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/harness/child_process.h"
 
@@ -18,7 +19,8 @@ class XvfbSession {
   struct Size {
     int width, height;
   };
-  explicit XvfbSession(int width = kScreenWidth, int height = kScreenHeight);
+  explicit XvfbSession(int width = kScreenWidth, int height = kScreenHeight,
+                       const std::vector<std::string>& extra_arguments = {});
   ~XvfbSession();
   // Ends the server now (the destructor does otherwise), and with it every client's connection.
   void stop();
@@ -28,6 +30,8 @@ class XvfbSession {
   // ":N", for the DISPLAY of the programs started on this server.
   const std::string& display_name() const { return display_name_; }
   Display* display() const { return display_; }
+  // The server's process, for what it holds in memory.
+  pid_t pid() const;
   Window root() const;
   int width() const { return width_; }
   int height() const { return height_; }

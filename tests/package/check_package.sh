@@ -37,14 +37,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || problem "Architecture is '$(field Architecture)'"
 [ -n "$(field Description)" ] || problem "no Description"
 
-# Every runtime library the program needs must come with a dependency on its package.
+# Every runtime library the program needs must come with a dependency on its package, and it
+# needs no more than the C and C++ libraries, Xlib with its extension library, and libjpeg-turbo.
 depends=$(field Depends)
 echo "Depends: $depends"
 depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for package in libc6 libstdc++6 libsdl2-2.0-0; do
+for package in libc6 libstdc++6 libx11-6 libxext6; do
   grep -Fxq "$package" <<<"$depended" || problem "Depends lacks $package"
 done
 grep -Exq "libturbojpeg0|libjpeg62-turbo" <<<"$depended" || problem "Depends lacks libjpeg-turbo"
+beyond=$(grep -Evx "libc6|libgcc-s1|libstdc\+\+6|libx11-6|libxext6|libturbojpeg0|libjpeg62-turbo" <<<"$depended" || true)
+[ -z "$beyond" ] || problem "Depends names more than the program needs: $(tr '\n' ' ' <<<"$beyond")"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

@@ -1,30 +1,20 @@
 // The hook's platform part on X11, through the program's own connection to the X server.
 #include "tests/seam/seam_platform.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
 
+#include "app/x11/x_display.h"
 #include "tests/seam/marker_key.h"
 
 namespace {
 
-// The program's one window: SDL numbers windows from 1 in the order they are made.
-Display* program_display() {
-  static Display* display = [] {
-    for (Uint32 id = 1; id < 16; ++id) {
-      SDL_Window* window = SDL_GetWindowFromID(id);
-      SDL_SysWMinfo info;
-      SDL_VERSION(&info.version);
-      if (window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        return info.info.x11.display;
-      }
-    }
-    throw std::runtime_error("the testing hook found no X window of the program");
-  }();
+// The program's own connection, which its window opened before any frame was shown.
+Display* connection() {
+  Display* display = program_display();
+  if (display == nullptr) throw std::runtime_error("the testing hook found no X connection of the program");
   return display;
 }
 
@@ -43,14 +33,14 @@ namespace seam {
 
 // The server answers a round trip only once it has carried out every request before it, the
 // program's drawing included.
-void finish_drawing() { XSync(program_display(), False); }
+void finish_drawing() { XSync(connection(), False); }
 
 // The marker's press comes after everything the test played before it, on this one connection
 // (however long a window manager held the keyboard first). It is taken out of the queue, so the
 // program itself never sees the marker; everything else stays, in order. The window asks for no
 // key releases, so none follows.
 void wait_for_input_marker() {
-  Display* display = program_display();
+  Display* display = connection();
   XEvent event;
   XIfEvent(display, &event, is_marker, reinterpret_cast<XPointer>(static_cast<intptr_t>(KeyPress)));
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/harness/session.h"
 
@@ -21,20 +22,28 @@ testing::AssertionResult ends_on_escape(Session& session) {
   return testing::AssertionSuccess();
 }
 
-// Many Wayland users set SDL_VIDEODRIVER=wayland so that games run natively; some set names that
-// no SDL knows. The program draws through X11 whatever it says (the test's X server here, as
+// A Wayland desktop's environment: a compositor named, the session's type, toolkits told to draw
+// on Wayland. The program draws through X11 whatever it says (the test's X server here, as
 // XWayland on a Wayland desktop).
-class VideoDriverVariable : public testing::TestWithParam<const char*> {};
+struct WaylandEnvironment {
+  const char* name;
+  std::vector<std::string> variables;
+};
+class WaylandDesktop : public testing::TestWithParam<WaylandEnvironment> {};
 
-TEST_P(VideoDriverVariable, LeavesTheProgramOnTheXServer) {
-  Session session({.program_environment = {std::string("SDL_VIDEODRIVER=") + GetParam()}});
+TEST_P(WaylandDesktop, LeavesTheProgramOnTheXServer) {
+  Session session({.program_environment = GetParam().variables});
   ASSERT_TRUE(session.passes.run_until_shown(2));
   EXPECT_EQ(session.screen.frame(), 2) << "the window on the test's X server does not show the cycle";
   EXPECT_TRUE(ends_on_escape(session));
 }
 
-INSTANTIATE_TEST_SUITE_P(WaylandAndNonsense, VideoDriverVariable, testing::Values("wayland", "nonsense"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    SessionAndToolkits, WaylandDesktop,
+    testing::Values(WaylandEnvironment{"WaylandSession", {"WAYLAND_DISPLAY=wayland-0", "XDG_SESSION_TYPE=wayland"}},
+                    WaylandEnvironment{"ToolkitsOnWayland", {"GDK_BACKEND=wayland", "QT_QPA_PLATFORM=wayland",
+                                                             "CLUTTER_BACKEND=wayland", "XDG_SESSION_TYPE=wayland"}}),
+    [](const testing::TestParamInfo<WaylandEnvironment>& info) { return std::string(info.param.name); });
 
 // An ssh -X session, a bare X server, a kiosk: no session bus named, and none where a user's bus
 // would be. Nothing the program started may outlive it (a bus started for it would, until the X

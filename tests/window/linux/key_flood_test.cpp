@@ -1,7 +1,7 @@
 // A flood of 100,000 plain keys typed while the program waits between two passes: far more
-// events than SDL's own queue holds (65,535; each key is a key-down and a text event). All of
-// them are handled, in order, in the pause they were typed in: the last key acts, and an Escape
-// after the flood ends the program at once.
+// events than a toolkit's fixed queue would hold (65,535 is a common size). All of them are
+// handled, in order, in the pause they were typed in: the last key acts, and an Escape after the
+// flood ends the program at once.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>

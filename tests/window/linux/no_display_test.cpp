@@ -29,8 +29,8 @@ Outcome run_without_display(const std::string& display_setting) {
 }
 
 TEST(NoDisplay, EndsWithTheFatalErrorReportAndStatusOne) {
-  // No display named at all, and one named where no server listens; a Wayland user's driver
-  // choice changes nothing: the program needs X11. Each report says why in plain words.
+  // No display named at all, and one named where no server listens; a Wayland compositor named
+  // beside changes nothing: the program needs X11. Each report says why in plain words.
   struct Case {
     std::string setting;
     std::string cause;
@@ -38,8 +38,8 @@ TEST(NoDisplay, EndsWithTheFatalErrorReportAndStatusOne) {
   const Case cases[] = {
       {"", "no X display is named (DISPLAY is not set)"},
       {"DISPLAY=:987", "no X display is reachable at DISPLAY=:987"},
-      {"SDL_VIDEODRIVER=wayland", "no X display is named (DISPLAY is not set)"},
-      {"DISPLAY=:987 SDL_VIDEODRIVER=wayland", "no X display is reachable at DISPLAY=:987"},
+      {"WAYLAND_DISPLAY=wayland-0", "no X display is named (DISPLAY is not set)"},
+      {"DISPLAY=:987 WAYLAND_DISPLAY=wayland-0", "no X display is reachable at DISPLAY=:987"},
   };
   for (const Case& with : cases) {
     SCOPED_TRACE(with.setting.empty() ? "DISPLAY unset" : with.setting);

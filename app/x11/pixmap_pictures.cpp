@@ -1,0 +1,149 @@
+#include "app/x11/pixmap_pictures.h"
+
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/x11/x_display.h"
+#include "errors/fatal_error.h"
+
+// One picture's worth of memory shared with the X server, which the pictures pass through one
+// after another.
+class PixmapPictures::SharedImage {
+ public:
+  // Nothing where the server offers no shared memory, will not share it with this program (a
+  // display on another machine), or writes pixels in another layout than the decoded one.
+  static std::unique_ptr<SharedImage> made(Display* display, Visual* visual, int depth, int width, int height) {
+    if (!XShmQueryExtension(display)) return nullptr;
+    auto shared = std::unique_ptr<SharedImage>(new SharedImage(display));
+    XImage* image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &shared->segment_,
+                                    static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (image == nullptr) return nullptr;
+    shared->image_ = image;
+    if (image->bits_per_pixel != 32 || image->byte_order != LSBFirst) return nullptr;
+    shared->segment_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+    if (shared->segment_.shmid < 0) return nullptr;
+    void* memory = shmat(shared->segment_.shmid, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+      shmctl(shared->segment_.shmid, IPC_RMID, nullptr);
+      return nullptr;
+    }
+    shared->segment_.shmaddr = image->data = static_cast<char*>(memory);
+    shared->segment_.readOnly = True;
+    shared->attached_ = server_accepts(display, [&] { XShmAttach(display, &shared->segment_); });
+    // Marked for removal now: the system frees it once both sides have let go of it, however the
+    // program ends.
+    shmctl(shared->segment_.shmid, IPC_RMID, nullptr);
+    if (!shared->attached_) return nullptr;
+    return shared;
+  }
+
+  ~SharedImage() {
+    if (attached_) XShmDetach(display_, &segment_);
+    if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
+    if (image_ != nullptr) {
+      image_->data = nullptr;  // the shared memory is not the image's to free
+      XDestroyImage(image_);
+    }
+  }
+  SharedImage(const SharedImage&) = delete;
+  SharedImage& operator=(const SharedImage&) = delete;
+
+  bool fits(const PixelBuffer& pixels) const { return pixels.width == image_->width && pixels.height == image_->height; }
+
+  // Puts the pixels into the pixmap, and returns once the server has read them.
+  void put(Pixmap pixmap, GC gc, const PixelBuffer& pixels) {
+    const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * PixelBuffer::kBytesPerPixel;
+    for (int y = 0; y < pixels.height; ++y) {
+      std::memcpy(image_->data + static_cast<std::ptrdiff_t>(y) * image_->bytes_per_line,
+                  pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch, row_bytes);
+    }
+    XShmPutImage(display_, pixmap, gc, image_, 0, 0, 0, 0, static_cast<unsigned>(pixels.width),
+                 static_cast<unsigned>(pixels.height), False);
+    // The next picture overwrites the memory.
+    XSync(display_, False);
+  }
+
+ private:
+  explicit SharedImage(Display* display) : display_(display) {}
+
+  Display* display_;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
+  bool attached_ = false;
+};
+
+PixmapPictures::PixmapPictures(Display* display, Window window, int depth, Visual* visual, GC gc)
+    : display_(display),
+      window_(window),
+      depth_(depth),
+      visual_(visual),
+      gc_(gc),
+      format_{visual->red_mask, visual->green_mask, visual->blue_mask} {}
+
+PixmapPictures::~PixmapPictures() = default;
+
+Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
+  const Pixmap pixmap = XCreatePixmap(display_, window_, static_cast<unsigned>(pixels.width),
+                                      static_cast<unsigned>(pixels.height), static_cast<unsigned>(depth_));
+  if (!format_.is_decoded_layout()) {
+    put_converted(pixmap, pixels);
+  } else {
+    if (!shared_tried_) {
+      shared_tried_ = true;
+      shared_ = SharedImage::made(display_, visual_, depth_, pixels.width, pixels.height);
+    }
+    if (shared_ && shared_->fits(pixels)) {
+      shared_->put(pixmap, gc_, pixels);
+    } else {
+      put_plain(pixmap, pixels);
+    }
+  }
+  return static_cast<Picture>(pixmap);
+}
+
+void PixmapPictures::finish() { shared_.reset(); }
+
+void PixmapPictures::put_plain(Pixmap pixmap, const PixelBuffer& pixels) {
+  // An image over the decoded pixels where they lie; Xlib sends them in as many requests as the
+  // server takes, in its byte order.
+  XImage image{};
+  image.width = pixels.width;
+  image.height = pixels.height;
+  image.format = ZPixmap;
+  image.data = reinterpret_cast<char*>(pixels.data);
+  image.byte_order = LSBFirst;
+  image.bitmap_unit = 32;
+  image.bitmap_bit_order = LSBFirst;
+  image.bitmap_pad = 32;
+  image.depth = depth_;
+  image.bytes_per_line = pixels.pitch;
+  image.bits_per_pixel = 32;
+  image.red_mask = format_.red_mask;
+  image.green_mask = format_.green_mask;
+  image.blue_mask = format_.blue_mask;
+  if (XInitImage(&image) == 0) throw FatalError("cannot make a frame picture: Xlib cannot describe its pixels");
+  XPutImage(display_, pixmap, gc_, &image, 0, 0, 0, 0, static_cast<unsigned>(pixels.width),
+            static_cast<unsigned>(pixels.height));
+}
+
+void PixmapPictures::put_converted(Pixmap pixmap, const PixelBuffer& pixels) {
+  // Each pixel written in the visual's own layout (a 16-bit display, say), once.
+  XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, nullptr,
+                               static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height), 32, 0);
+  if (image == nullptr) throw FatalError("cannot make a frame picture: Xlib cannot describe the display's pixels");
+  image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * image->height));
+  if (image->data == nullptr) {
+    XDestroyImage(image);
+    throw FatalError("cannot make a frame picture: out of memory");
+  }
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) XPutPixel(image, x, y, format_.pixel(pixels.rgb(x, y)));
+  }
+  XPutImage(display_, pixmap, gc_, image, 0, 0, 0, 0, static_cast<unsigned>(pixels.width),
+            static_cast<unsigned>(pixels.height));
+  XDestroyImage(image);
+}
