@@ -14,12 +14,14 @@
   // The kinds of the events forwarded to the program (app/web/page_event.h).
   const CHARACTER = 1, MOVE = 2, PRESS = 3, RELEASE = 4, SECOND_PRESS = 5, LET_GO = 6;
 
-  // Where the browser can hand a canvas to a worker, the program's worker draws Picture1 itself:
-  // the page's thread then takes no pixels and no message per pass. WebKit (Safari's engine)
-  // has the call, but WebKitGTK 2.50 showed only the first thing its worker drew on the canvas
-  // and never a picture after it, so there the page draws, as it does without the call.
-  const WORKER_DRAWS = typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function' &&
-                       navigator.vendor !== 'Apple Computer, Inc.';
+  // Where the browser can hand a canvas to a worker, the program's worker can draw Picture1
+  // itself, and the page's thread then takes no pixels and no message per pass. But what a worker
+  // draws reaches the screen only when the worker lets its event loop run, which the program
+  // does once a pass, after the pause: each picture appeared a pass late (keys seemed to act a
+  // pass late) at every pace slower than the display. Until the worker puts its drawing up before
+  // the pause, the page draws in every engine, as WebKitGTK 2.50 needs anyway (it showed only
+  // the first thing its worker drew on a canvas handed to it).
+  const WORKER_DRAWS = false;
 
   const frame = document.getElementById('frame');
   const area = document.getElementById('Picture1');
