@@ -35,6 +35,22 @@ TEST(Calibration, TakesTheFastestUndisturbedTrialOrElseTheFastestRunTime) {
 
 }  // namespace
 
+namespace {
+
+// The steady-clock time of one count in the fastest of `runs` runs of `counts` counts.
+double fastest_count_ns(const PaceCounter& counter, std::int64_t counts, int runs) {
+  double fastest_ns = 1e300;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    counter.count(counts);
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    fastest_ns = std::min(fastest_ns, took.count() / static_cast<double>(counts));
+  }
+  return fastest_ns;
+}
+
+}  // namespace
+
 // Calibrated on this machine, a count takes about the time asked for. The count is timed as the
 // fastest of a few runs, since being set aside by other work only ever slows a run; the window
 // is wide (a factor of twenty either way), so that only a measure that cannot work on this
@@ -42,14 +58,7 @@ TEST(Calibration, TakesTheFastestUndisturbedTrialOrElseTheFastestRunTime) {
 TEST(Calibration, ACalibratedCountTakesAboutTheTimeAskedFor) {
   constexpr std::chrono::nanoseconds asked{2000};
   const PaceCounter counter = PaceCounter::calibrated(asked);
-  constexpr std::int64_t counts = 2000;
-  double fastest_ns = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    counter.count(counts);
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    fastest_ns = std::min(fastest_ns, took.count() / counts);
-  }
+  const double fastest_ns = fastest_count_ns(counter, 2000, 5);
   EXPECT_GT(fastest_ns, static_cast<double>(asked.count()) / 20);
   EXPECT_LT(fastest_ns, static_cast<double>(asked.count()) * 20);
 }
@@ -69,14 +78,7 @@ TEST(Calibration, EndsAndTimesTheCountAgainstACoarseClock) {
   const PaceCounter counter = PaceCounter::calibrated(asked, coarse);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 
-  constexpr std::int64_t counts = 20000;
-  double fastest_ns = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    const auto from = std::chrono::steady_clock::now();
-    counter.count(counts);
-    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - from;
-    fastest_ns = std::min(fastest_ns, took.count() / counts);
-  }
+  const double fastest_ns = fastest_count_ns(counter, 20000, 3);
   EXPECT_GT(fastest_ns, static_cast<double>(asked.count()) / 20);
   EXPECT_LT(fastest_ns, static_cast<double>(asked.count()) * 20);
 }
