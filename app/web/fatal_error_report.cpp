@@ -6,5 +6,5 @@
 
 void report_fatal_error(std::string_view message) {
   // The page shows it as the desktop's message box would, and ends the worker.
-  page_connection::report_fatal_error("Run-time error: " + std::string(message));
+  page_connection::report_fatal_error(fatal_report_text(message));
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 void report_fatal_error(std::string_view message) {
-  const std::string text = "Run-time error: " + std::string(message);
+  const std::string text = fatal_report_text(message);
   // Seen when the program was started from a console, or with its output redirected.
   std::fprintf(stderr, "vemba-kidney: %s\n", text.c_str());
   std::fflush(stderr);
