@@ -10,14 +10,12 @@
 //   2,400 actions a second, beside before it.
 #include <benchmark/benchmark.h>
 
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
 
 #include "tests/harness/input_storm.h"
-#include "tests/harness/session.h"
+#include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
@@ -71,7 +69,7 @@ void BM_SustainedKeyFloodThenEscape(benchmark::State& state) {
   long before_kib = 0, most_kib = 0, keys = 0;
   for (auto _ : state) {
     // The program's own pace: a count of 2 us.
-    Session session({.count_duration = std::chrono::nanoseconds(2000)});
+    LinuxProgramSession session({}, {.count_duration = std::chrono::nanoseconds(2000)});
     session.passes.run_until_shown(1);
     session.input.point_at_interior(500, 300);
     session.passes.next();
@@ -86,10 +84,10 @@ void BM_SustainedKeyFloodThenEscape(benchmark::State& state) {
         most_kib = std::max(most_kib, session.platform().program_memory_kib().value_or(0));
         std::this_thread::sleep_until(step + std::chrono::milliseconds(10));
       }
-      session.input.tap(XK_Escape);
+      session.input.tap(Key::escape);
       session.input.sync();
       const auto escape = Clock::now();
-      while (!session.platform().program().has_exited() && Clock::now() - escape < kMostWait) {
+      while (!session.x.program().has_exited() && Clock::now() - escape < kMostWait) {
         most_kib = std::max(most_kib, session.platform().program_memory_kib().value_or(0));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }

@@ -16,10 +16,10 @@
 
 #include "launched_window.h"
 #include "tests/harness/frame_set.h"
-#include "tests/harness/frame_watch.h"
+#include "tests/harness/x11/frame_watch.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/xtest_input.h"
+#include "tests/harness/x11/xtest_input.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ double decode_all_frames_milliseconds(bool into_new_memory) {
 void BM_LaunchToFirstFrame(benchmark::State& state) {
   double program_total = 0, empty_total = 0, decode_total = 0, fresh_decode_total = 0;
   for (auto _ : state) {
-    LaunchedWindow program = launch_program(server(), probe());
+    LaunchedProgram program = launch_program(server(), probe());
     close_launched(server(), program);
-    LaunchedWindow empty = launch_empty_window(server());
+    LaunchedProgram empty = launch_empty_window(server());
     close_launched(server(), empty);
     if (!program.to_first_picture || !empty.to_first_picture) {
       state.SkipWithError("no picture came on screen");
@@ -98,7 +98,7 @@ BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(8)->Unit(benchmark
 
 // Passes per second with a one-count pause: showing a frame and processing events only.
 void BM_PassesPerSecondAtFastestPace(benchmark::State& state) {
-  LaunchedWindow program = launch_program(server(), probe());
+  LaunchedProgram program = launch_program(server(), probe());
   const FrameWatch watch(probe());
   XTestInput input(server().display());
   if (!program.to_first_picture || !watch.wait_for(1, 15s)) {
@@ -130,13 +130,13 @@ BENCHMARK(BM_PassesPerSecondAtFastestPace)->Arg(2000)->UseManualTime()->Iteratio
 // (its pixmaps of the pictures, its copy of the window), and the program's growth over a run.
 void BM_AnonymousMemory(benchmark::State& state) {
   for (auto _ : state) {
-    LaunchedWindow empty = launch_empty_window(server());
+    LaunchedProgram empty = launch_empty_window(server());
     std::this_thread::sleep_for(1s);
     const long empty_kib = anonymous_resident_kib(empty.process->pid()).value_or(0);
     close_launched(server(), empty);
 
     const long server_alone_kib = anonymous_resident_kib(server().pid()).value_or(0);
-    LaunchedWindow program = launch_program(server(), probe());
+    LaunchedProgram program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     watch.wait_for(1, 15s);
     XTestInput input(server().display());

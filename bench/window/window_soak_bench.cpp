@@ -7,13 +7,13 @@
 
 #include "launched_window.h"
 #include "tests/harness/frame_set.h"
-#include "tests/harness/frame_watch.h"
+#include "tests/harness/x11/frame_watch.h"
 #include "tests/harness/input_flood.h"
 #include "tests/harness/input_storm.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_session.h"
-#include "tests/harness/xtest_input.h"
+#include "tests/harness/x11/x_session.h"
+#include "tests/harness/x11/xtest_input.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 void BM_StormSoak(benchmark::State& state) {
   for (auto _ : state) {
-    LaunchedWindow program = launch_program(server(), probe());
+    LaunchedProgram program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     XTestInput input(server().display());
     XHands hands(server(), input);
@@ -60,7 +60,7 @@ BENCHMARK(BM_StormSoak)->Args({120, 400})->Args({20, 4000})->Iterations(1)->Unit
 // pause alone would end by the time the program spent on the flood.
 void BM_FloodInOnePause(benchmark::State& state) {
   for (auto _ : state) {
-    LaunchedWindow program = launch_program(server(), probe());
+    LaunchedProgram program = launch_program(server(), probe());
     const FrameWatch watch(probe());
     XTestInput input(server().display());
     XHands hands(server(), input);

@@ -7,23 +7,20 @@
 // the second launch on, once Wine's own start-up (its server, its desktop process) is paid.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <stdexcept>
+#include <functional>
 #include <string>
 #include <thread>
 
-#include "tests/harness/child_process.h"
-#include "tests/harness/frame_probe.h"
 #include "tests/harness/frame_set.h"
-#include "tests/harness/frame_watch.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_windows.h"
-#include "tests/harness/xtest_input.h"
-#include "tests/harness/xvfb_session.h"
+#include "tests/harness/x11/first_picture.h"
+#include "tests/harness/x11/frame_probe.h"
+#include "tests/harness/x11/frame_watch.h"
+#include "tests/harness/x11/wine_prefixes.h"
+#include "tests/harness/x11/x_windows.h"
+#include "tests/harness/x11/xtest_input.h"
+#include "tests/harness/x11/xvfb_session.h"
 
 namespace {
 
@@ -33,31 +30,11 @@ constexpr auto kTimeout = 60s;
 
 double milliseconds(std::chrono::duration<double> duration) { return duration.count() * 1000; }
 
-// The run's Wine prefix, made at first use and removed when the run ends.
-class WinePrefix {
- public:
-  WinePrefix() : listing_(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vemba-wine-bench-" + std::to_string(getpid())) {
-    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' create '" + listing_ + "' 1 >/dev/null").c_str()) != 0) {
-      throw std::runtime_error("cannot make a Wine prefix");
-    }
-    std::ifstream listed(listing_);
-    std::getline(listed, path_);
-  }
-  ~WinePrefix() {
-    if (std::system(("'" VEMBA_WINE_PREFIX_SCRIPT "' remove '" + listing_ + "'").c_str()) != 0) {
-      std::fprintf(stderr, "the Wine prefix listed in %s was not removed\n", listing_.c_str());
-    }
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string listing_;
-  std::string path_;
-};
-
-const WinePrefix& prefix() {
-  static const WinePrefix made;
-  return made;
+// The run's Wine prefix, made at first use and held until the run ends, when it is removed.
+const std::string& prefix() {
+  static const MadePrefixes made(VEMBA_WINE_PREFIX_SCRIPT, 1);
+  static const PrefixHold held(made.listing());
+  return held.prefix();
 }
 
 XvfbSession& server() {
@@ -70,37 +47,15 @@ const FrameProbe& probe() {
   return frame_probe;
 }
 
-struct Launched {
-  std::unique_ptr<ChildProcess> process;
-  std::optional<std::chrono::duration<double>> to_first_picture;
-};
-
-template <class Seen>
-Launched launch(const char* program, Seen seen) {
-  XTestInput input(server().display());
-  input.move_to(XvfbSession::kScreenWidth - 1, XvfbSession::kScreenHeight - 1);
-  input.sync();
-  Launched launched;
-  const auto start = Clock::now();
-  launched.process = std::make_unique<ChildProcess>(
-      std::vector<std::string>{VEMBA_WINE_RUN, program},
-      environment_with({"DISPLAY=" + server().display_name(), "WINEPREFIX=" + prefix().path()}, {"WAYLAND_DISPLAY"}));
-  // Looked for every half millisecond, leaving the processor to the start-up being timed.
-  while (Clock::now() - start < kTimeout && !launched.process->has_exited()) {
-    if (seen()) {
-      launched.to_first_picture = Clock::now() - start;
-      break;
-    }
-    std::this_thread::sleep_for(500us);
-  }
-  return launched;
+LaunchedProgram launch(const char* program, const std::function<bool()>& seen) {
+  return launch_until_first_picture(server(), {VEMBA_WINE_RUN, program}, {"WINEPREFIX=" + prefix()}, seen, kTimeout);
 }
 
-Launched launch_program() {
+LaunchedProgram launch_program() {
   return launch(VEMBA_WINDOWS_PROGRAM, [] { return probe().read().has_value(); });
 }
 
-Launched launch_empty_window() {
+LaunchedProgram launch_empty_window() {
   return launch(VEMBA_WINDOWS_EMPTY_WINDOW, [] {
     const RgbImage pixel =
         grab_screen(server().display(), window_layout::interior_screen_x(0), window_layout::interior_screen_y(0), 1, 1);
@@ -108,18 +63,12 @@ Launched launch_empty_window() {
   });
 }
 
-void close_launched(Launched& launched) {
-  launched.process->stop();
-  const auto deadline = Clock::now() + 10s;
-  while (Clock::now() < deadline && !top_level_windows(server().display()).empty()) std::this_thread::sleep_for(2ms);
-  XClearWindow(server().display(), server().root());
-  XSync(server().display(), False);
-}
+void close_launched(LaunchedProgram& launched) { close_launched(server(), launched, 10s); }
 
 // The first start of a Windows program in a new prefix sets Wine itself up: paid once, untimed.
 void warm_up() {
   static const bool done = [] {
-    Launched empty = launch_empty_window();
+    LaunchedProgram empty = launch_empty_window();
     close_launched(empty);
     return true;
   }();
@@ -130,9 +79,9 @@ void BM_WineLaunchToFirstFrame(benchmark::State& state) {
   warm_up();
   double program_total = 0, empty_total = 0;
   for (auto _ : state) {
-    Launched program = launch_program();
+    LaunchedProgram program = launch_program();
     close_launched(program);
-    Launched empty = launch_empty_window();
+    LaunchedProgram empty = launch_empty_window();
     close_launched(empty);
     if (!program.to_first_picture || !empty.to_first_picture) {
       state.SkipWithError("no picture came on screen");
@@ -150,7 +99,7 @@ BENCHMARK(BM_WineLaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(bench
 
 void BM_WinePassesPerSecondAtFastestPace(benchmark::State& state) {
   warm_up();
-  Launched program = launch_program();
+  LaunchedProgram program = launch_program();
   const FrameWatch watch(probe());
   if (!program.to_first_picture || !watch.wait_for(1, 30s)) {
     state.SkipWithError("the program showed no frame");
@@ -182,12 +131,12 @@ BENCHMARK(BM_WinePassesPerSecondAtFastestPace)->Arg(2000)->UseManualTime()->Iter
 void BM_WineAnonymousMemory(benchmark::State& state) {
   warm_up();
   for (auto _ : state) {
-    Launched empty = launch_empty_window();
+    LaunchedProgram empty = launch_empty_window();
     std::this_thread::sleep_for(1s);
     const long empty_kib = anonymous_resident_kib(empty.process->pid()).value_or(0);
     close_launched(empty);
 
-    Launched program = launch_program();
+    LaunchedProgram program = launch_program();
     const FrameWatch watch(probe());
     watch.wait_for(1, 30s);
     XTestInput input(server().display());

@@ -3,8 +3,6 @@
 // status 0 at once, without a further frame, and leave no window behind.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <thread>
 
 #include "tests/harness/session.h"
@@ -24,7 +22,7 @@ void PrintTo(Moment moment, std::ostream* out) { *out << kMomentNames[static_cas
 void end_by(Way way, Hands& input) {
   switch (way) {
     case Way::kEscape:
-      input.tap(XK_Escape);
+      input.tap(Key::escape);
       break;
     case Way::kDoubleClick:
       input.point_at_interior(300, 300);
@@ -55,7 +53,7 @@ TEST_P(Ending, EndsAtOnceWithStatusZeroAndLeavesNoWindow) {
     case Moment::kManualMode: {
       ASSERT_TRUE(session.passes.run_until_shown(1));
       session.input.point_at_interior(400, 300);
-      session.input.click(Button1);
+      session.input.click(Button::left);
       session.input.sync();
       const auto click = std::chrono::steady_clock::now();
       session.input.point_at_interior(400, 320);  // one step forward, then stopped

@@ -2,8 +2,6 @@
 // only the last request and the last pace act.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include "tests/harness/input_flood.h"
 #include "tests/harness/session.h"
 
@@ -32,7 +30,7 @@ TEST(Flood, ThousandsOfMovesAndKeysInOnePauseActAsTheLastOfEachInOnePass) {
   RecordProperty("cpu_ms_a_pass", std::to_string(pass_seconds * 1000));
   EXPECT_GT(pass_seconds, 0.0015) << "the pace is not the one of the last move";
 
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";
   std::string why;
   EXPECT_TRUE(session.ended_with_status_zero(why)) << why;

@@ -3,8 +3,6 @@
 // VEMBA_STORM_SEED to that number plays the same storm again.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -56,7 +54,7 @@ TEST(Storm, RandomInputForAFixedTimeLeavesTheProgramRunningWithItsMemory) {
   EXPECT_LE(*after - *before, kMostGrowthKib) << "anonymous memory before " << *before << " KiB, after " << *after
                                               << " KiB (seed " << seed << ")";
 
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program (seed " << seed << ")";
   std::string why;
   EXPECT_TRUE(session.ended_with_status_zero(why)) << why << " (seed " << seed << ")";

@@ -8,7 +8,7 @@
 #include "errors/fatal_error.h"
 #include "tests/fakes/field_printer.h"
 #include "tests/fakes/run_states.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(PassRules, AFrameIndexOutsideTheTableIsFatal) {
   // Nothing in the program can put such an index in l; the guard is there should anything do.
   for (const int index : {24, -1, 1000}) {
     SCOPED_TRACE(index);
-    Session session;
+    FakeSession session;
     session.during_pause(1, [&session, index] {
       session.form.l = int16(index);
       session.form.n = int16(0);  // stopped, so no pass rule brings l back into range

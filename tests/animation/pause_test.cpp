@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "tests/fakes/field_printer.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ TEST(Pause, CountsFromZeroWhileTheCounterDoesNotExceedK) {
   };
   for (const PauseCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.k));
-    Session session;
+    FakeSession session;
     session.during_pause(1, [&session, &c] { session.form.k = c.k; });
     session.run(3);
 
     // The new k acts from the next pause on, and each pause makes one event round.
     EXPECT_EQ(session.counter.counts_per_pause,
               (std::vector<std::int64_t>{1'000'001, c.counts, c.counts}));
-    EXPECT_EQ(session.window.event_rounds, Session::start_up_rounds + 3);
+    EXPECT_EQ(session.window.event_rounds, FakeSession::start_up_rounds + 3);
   }
 }
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "tests/fakes/field_printer.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
 TEST(StartUp, ShowsFrameZeroAtOnceThenOneEventRoundPerFurtherEntryThenTheLoop) {
-  Session session;
+  FakeSession session;
   session.run(2);
 
   // The loop's hook hears of every frame right after it is shown, frame 0 of the start-up too.
@@ -28,7 +28,7 @@ TEST(StartUp, ShowsFrameZeroAtOnceThenOneEventRoundPerFurtherEntryThenTheLoop) {
 }
 
 TEST(StartUp, WithoutInputTheCycleRunsForwardAtTheStartPaceAndWraps) {
-  Session session;
+  FakeSession session;
   session.run(26);
 
   std::vector<int> expected;
@@ -38,7 +38,7 @@ TEST(StartUp, WithoutInputTheCycleRunsForwardAtTheStartPaceAndWraps) {
 }
 
 TEST(StartUp, RequestAndPaceStoredDuringItAreLostWhileManualModeAndSavedCopiesRemain) {
-  Session session;
+  FakeSession session;
   session.during_start_up(2, session.press('-'));
   session.during_start_up(3, session.move(3.0f, 4.0f));  // pace 360
   session.during_start_up(4, session.click());           // saves n = -1

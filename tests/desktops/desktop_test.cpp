@@ -6,7 +6,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,10 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/harness/session.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_session.h"
-#include "tests/harness/x_windows.h"
+#include "tests/harness/x11/program_sessions.h"
+#include "tests/harness/x11/x_windows.h"
 
 namespace {
 
@@ -112,8 +110,8 @@ class Desktop : public testing::TestWithParam<const WindowManager*> {};
 
 TEST_P(Desktop, WindowIsInPlaceFocusedShowsTheCycleAndComesBack) {
   const WindowManager& manager = *GetParam();
-  Session session({.window_manager = &manager});
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session({}, {.window_manager = &manager});
+  XSession& x = session.x;
   Display* display = x.display();
   const Window window = x.window();
 
@@ -173,8 +171,8 @@ class DesktopClosing : public testing::TestWithParam<std::tuple<const WindowMana
 
 TEST_P(DesktopClosing, EndsTheProgramWithStatusZero) {
   const auto [manager, path] = GetParam();
-  Session session({.window_manager = manager});
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session({}, {.window_manager = manager});
+  XSession& x = session.x;
   Display* display = x.display();
   const Window window = x.window();
   ASSERT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
@@ -237,13 +235,13 @@ TEST(MutterLog, NamesNothingOfTheProgramsWindowFromStartToEnd) {
   const auto manager = std::find_if(window_managers().begin(), window_managers().end(),
                                     [](const WindowManager& each) { return each.name == "mutter"; });
   ASSERT_NE(manager, window_managers().end());
-  Session session({.window_manager = &*manager});
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session({}, {.window_manager = &*manager});
+  XSession& x = session.x;
   Display* display = x.display();
   const Window window = x.window();
   ASSERT_TRUE(eventually([&] { return input_focus(display) == window; })) << "the window did not get the keyboard focus";
   ASSERT_TRUE(session.passes.run_until_shown(2));
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";
   // mutter takes the window's requests in the order they came: once it no longer manages the
   // window, it has seen every request the program made.

@@ -1,21 +1,19 @@
 // The browser's program, in Debian's Chromium, headless: a launcher (tests/web/launcher.mjs)
 // serves the testing site, opens it, and speaks for the program on its standard streams: the
 // seam's lines, and one answer to each command of the test's hands and eyes.
-#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "frames/decode_frame.h"
 #include "frames/pixel_memory.h"
-#include "tests/harness/frame_probe.h"
+#include "tests/harness/frame_match.h"
 #include "tests/harness/frame_set.h"
 #include "tests/harness/launchers.h"
 #include "tests/harness/window_layout.h"
@@ -28,9 +26,9 @@ using namespace std::chrono_literals;
 // on a machine that may be running other tests at the same time.
 constexpr auto kFirstFrameTimeout = std::chrono::seconds(180);
 constexpr auto kAnswerTimeout = std::chrono::seconds(60);
-// The page's viewport: as large as the X tests' screen, so that a drag can leave the area on
-// every side.
-constexpr const char* kViewport = "1280x1024";
+// The page's viewport: the tests' screen, so that a drag can leave the area on every side.
+const std::string kViewport =
+    std::to_string(window_layout::kTestScreenWidth) + "x" + std::to_string(window_layout::kTestScreenHeight);
 
 // The 24 frames as the browser's program decodes them (stb_image, as built into it; its colours
 // differ from libjpeg-turbo's by a level or so here and there), for comparing pixel for pixel.
@@ -85,12 +83,13 @@ class BrowserHands : public Hands {
  public:
   explicit BrowserHands(BrowserSession& session) : session_(session) {}
   void sync() override;
+  void end_input() override;
 
  protected:
   void play_character(char character) override;
-  void play_key(KeySym key) override;
+  void play_key(Key key) override;
   void play_pointer(int column, int row) override;
-  void play_button(int button, bool down) override;
+  void play_button(Button button, bool down) override;
   void play_close_request() override { throw std::logic_error("a page has no close button"); }
 
  private:
@@ -135,13 +134,10 @@ class BrowserSession : public PlatformSession {
   Hands& hands() override { return hands_; }
   Eyes& eyes() override { return eyes_; }
   SeamLink& seam() override { return *seam_; }
-  ChildProcess& program() override { return *launcher_; }
-  void end_input() override { take_answers(); }
-  bool has_window_frame() const override { return false; }
 
   // The page stays when its program ends: the window that goes is the program's area, which
   // the page takes away for a notice that the illustration has ended.
-  bool window_gone(std::chrono::milliseconds) override { return seam_->said_ended(); }
+  bool window_gone() override { return seam_->said_ended(); }
 
   bool ended_well(std::string& why) override {
     if (seam_->said_ended()) return true;
@@ -200,31 +196,45 @@ class BrowserSession : public PlatformSession {
   int unanswered_ = 0;
 };
 
-// The DOM's names of the keys the tests tap (X keysyms, as every platform's hands take them).
-std::string dom_key(KeySym key) {
-  static const std::map<KeySym, std::string> names = {
-      {XK_Escape, "Escape"}, {XK_Return, "Enter"},    {XK_BackSpace, "Backspace"}, {XK_Tab, "Tab"},
-      {XK_Left, "ArrowLeft"}, {XK_Right, "ArrowRight"}, {XK_Up, "ArrowUp"},       {XK_Down, "ArrowDown"},
-      {XK_Home, "Home"},     {XK_End, "End"},         {XK_Delete, "Delete"},       {XK_Insert, "Insert"},
-      {XK_Shift_L, "Shift"}, {XK_KP_Add, "NumpadAdd"},
-  };
-  if (const auto found = names.find(key); found != names.end()) return found->second;
-  if (key >= XK_F1 && key <= XK_F12) return "F" + std::to_string(key - XK_F1 + 1);
-  // Printable ASCII keysyms are the characters themselves.
-  if (key >= 0x20 && key <= 0x7e) return std::string(1, static_cast<char>(key));
-  throw std::invalid_argument("no DOM name for keysym " + std::to_string(key));
+// The DOM's names of the keys.
+std::string dom_key(Key key) {
+  switch (key) {
+    case Key::escape: return "Escape";
+    case Key::enter: return "Enter";
+    case Key::backspace: return "Backspace";
+    case Key::tab: return "Tab";
+    case Key::left: return "ArrowLeft";
+    case Key::right: return "ArrowRight";
+    case Key::up: return "ArrowUp";
+    case Key::down: return "ArrowDown";
+    case Key::home: return "Home";
+    case Key::end: return "End";
+    case Key::insert: return "Insert";
+    case Key::delete_forward: return "Delete";
+    case Key::f1: return "F1";
+    case Key::f5: return "F5";
+    case Key::f12: return "F12";
+    case Key::shift: return "Shift";
+    case Key::keypad_plus: return "NumpadAdd";
+    case Key::pause: return "Pause";
+  }
+  throw std::invalid_argument("no DOM name for key " + std::to_string(static_cast<int>(key)));
 }
 
 void BrowserHands::sync() { session_.take_answers(); }
+// The launcher answers each input once the page has it, and passes the program's next word on
+// only after that: taking every answer in is all it needs.
+void BrowserHands::end_input() { session_.take_answers(); }
 
 void BrowserHands::play_character(char character) { session_.input(std::string("type ") + character); }
-void BrowserHands::play_key(KeySym key) { session_.input("key " + dom_key(key)); }
+void BrowserHands::play_key(Key key) { session_.input("key " + dom_key(key)); }
 void BrowserHands::play_pointer(int column, int row) {
   session_.input("move " + std::to_string(column) + " " + std::to_string(row));
 }
-// X numbers the buttons 1 left, 2 middle, 3 right; the DOM 0, 1, 2.
-void BrowserHands::play_button(int button, bool down) {
-  session_.input(std::string(down ? "down " : "up ") + std::to_string(button - 1));
+// The DOM numbers the buttons 0 left, 1 middle, 2 right.
+void BrowserHands::play_button(Button button, bool down) {
+  const int number = button == Button::left ? 0 : button == Button::middle ? 1 : 2;
+  session_.input(std::string(down ? "down " : "up ") + std::to_string(number));
 }
 
 std::optional<int> BrowserEyes::frame() {

@@ -11,9 +11,9 @@ std::function<void(Hands&)> type(const std::string& characters) {
   return [characters](Hands& input) { input.type(characters); };
 }
 
-std::function<void(Hands&)> tap(const std::vector<KeySym>& keys) {
+std::function<void(Hands&)> tap(const std::vector<Key>& keys) {
   return [keys](Hands& input) {
-    for (KeySym key : keys) input.tap(key);
+    for (Key key : keys) input.tap(key);
   };
 }
 
@@ -22,7 +22,7 @@ std::function<void(Hands&)> move_to_interior(int column, int row) {
 }
 
 std::function<void(Hands&)> left_click() {
-  return [](Hands& input) { input.click(Button1); };
+  return [](Hands& input) { input.click(Button::left); };
 }
 
 CycleScript::CycleScript(Session& session, int first) : session_(session), shown_(first) {

@@ -20,10 +20,10 @@ struct CycleStep {
   std::string what;              // for failure messages
 };
 
-// Actions: typing printable characters; tapping keys; moving the pointer onto interior pixel
+// Actions: typing printable characters; tapping named keys; moving the pointer onto interior pixel
 // (column, row); a left click where the pointer is.
 std::function<void(Hands&)> type(const std::string& characters);
-std::function<void(Hands&)> tap(const std::vector<KeySym>& keys);
+std::function<void(Hands&)> tap(const std::vector<Key>& keys);
 std::function<void(Hands&)> move_to_interior(int column, int row);
 std::function<void(Hands&)> left_click();
 

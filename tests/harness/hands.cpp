@@ -5,7 +5,7 @@ void Hands::type(std::string_view characters) {
   played_ = true;
 }
 
-void Hands::tap(KeySym key) {
+void Hands::tap(Key key) {
   play_key(key);
   played_ = true;
 }
@@ -15,24 +15,24 @@ void Hands::point_at_interior(int column, int row) {
   played_ = true;
 }
 
-void Hands::press(int button) {
+void Hands::press(Button button) {
   play_button(button, true);
   played_ = true;
 }
 
-void Hands::release(int button) {
+void Hands::release(Button button) {
   play_button(button, false);
   played_ = true;
 }
 
-void Hands::click(int button) {
+void Hands::click(Button button) {
   press(button);
   release(button);
 }
 
 void Hands::double_click() {
-  click(Button1);
-  click(Button1);
+  click(Button::left);
+  click(Button::left);
 }
 
 void Hands::request_close() {

@@ -1,14 +1,11 @@
 #include "tests/harness/input_storm.h"
 
-#include <X11/keysym.h>
-
 #include <array>
 #include <string>
 #include <random>
 #include <thread>
 
 #include "tests/harness/window_layout.h"
-#include "tests/harness/xvfb_session.h"
 
 namespace {
 
@@ -18,9 +15,9 @@ using Clock = std::chrono::steady_clock;
 // Longer than any double-click time a toolkit uses.
 constexpr auto kLeftPressSpacing = 1200ms;
 
-constexpr std::array<KeySym, 14> kOtherKeys = {XK_Return, XK_BackSpace, XK_Tab,  XK_Left, XK_Right,
-                                               XK_Up,     XK_Down,      XK_Home, XK_End,  XK_F1,
-                                               XK_F5,     XK_F12,       XK_Delete, XK_Insert};
+constexpr std::array<Key, 14> kOtherKeys = {Key::enter, Key::backspace, Key::tab, Key::left, Key::right,
+                                            Key::up,    Key::down,      Key::home, Key::end, Key::f1,
+                                            Key::f5,    Key::f12,       Key::delete_forward, Key::insert};
 
 }  // namespace
 
@@ -33,8 +30,8 @@ StormFigures play_input_storm(Hands& input, std::chrono::milliseconds duration, 
   using window_layout::interior_screen_x;
   using window_layout::interior_screen_y;
   auto anywhere = [&] {
-    return std::pair{uniform(0, XvfbSession::kScreenWidth - 1) - interior_screen_x(0),
-                     uniform(0, XvfbSession::kScreenHeight - 1) - interior_screen_y(0)};
+    return std::pair{uniform(0, window_layout::kTestScreenWidth - 1) - interior_screen_x(0),
+                     uniform(0, window_layout::kTestScreenHeight - 1) - interior_screen_y(0)};
   };
   auto inside = [&] {
     return std::pair{uniform(0, window_layout::kVisibleFrameColumns - 1), uniform(0, window_layout::kVisibleFrameRows - 1)};
@@ -75,7 +72,7 @@ StormFigures play_input_storm(Hands& input, std::chrono::milliseconds duration, 
       case 7: {
         const auto [x, y] = inside();
         input.point_at_interior(x, y);
-        input.click(Button3);
+        input.click(Button::right);
         figures.events += 3;
         break;
       }
@@ -85,7 +82,7 @@ StormFigures play_input_storm(Hands& input, std::chrono::milliseconds duration, 
         last_left_press = Clock::now();
         const auto [x, y] = inside();
         input.point_at_interior(x, y);
-        input.press(Button1);
+        input.press(Button::left);
         figures.events += 2;
         if (uniform(0, 1) == 0) {
           // A drag: out past any edge, far away, and back.
@@ -95,7 +92,7 @@ StormFigures play_input_storm(Hands& input, std::chrono::milliseconds duration, 
             figures.events += 1;
           }
         }
-        input.release(Button1);
+        input.release(Button::left);
         figures.events += 1;
         // The server stamps a press when it takes it: once this one is taken, the spacing of
         // left presses holds in the server's time too, however far behind the server runs.

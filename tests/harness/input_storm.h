@@ -7,7 +7,7 @@
 #include "tests/harness/hands.h"
 
 // Random input for a fixed time: printable characters and other keys (never Escape), pointer
-// moves anywhere on a 1280 x 1024 screen around the window, drags from inside the window to far outside it, left and right
+// moves anywhere on the tests' screen around the window, drags from inside the window to far outside it, left and right
 // clicks. Left presses are kept well apart, so that no two of them make a double-click, which
 // would end the program.
 struct StormFigures {

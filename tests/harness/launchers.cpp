@@ -4,12 +4,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/harness/x11/x_launchers.h"
+
 const PlatformSettings& PlatformSettings::chosen() {
   static const PlatformSettings settings = [] {
     const char* file = std::getenv("VEMBA_TEST_PLATFORM");
     if (file == nullptr || *file == '\0') {
       throw std::runtime_error("VEMBA_TEST_PLATFORM names no platform settings (ctest sets it; by hand, set it to "
-                               "tests/platforms/linux.conf or wine.conf in the build folder)");
+                               "one of the files in tests/platforms/ of the build folder)");
     }
     PlatformSettings read;
     read.file_ = file;
@@ -34,8 +36,7 @@ const std::string& PlatformSettings::operator[](const std::string& name) const {
 std::unique_ptr<PlatformSession> launch_program(const SessionOptions& options) {
   const PlatformSettings& settings = PlatformSettings::chosen();
   const std::string& platform = settings["platform"];
-  if (platform == "linux") return launch_linux_program(options, settings);
-  if (platform == "wine") return launch_wine_program(options, settings);
+  if (platform == "linux" || platform == "wine") return launch_x_program(options, {});
   if (platform == "browser") return launch_browser_program(options, settings);
   throw std::runtime_error("no launcher for the platform \"" + platform + "\"");
 }

@@ -32,13 +32,13 @@ class PlatformSettings {
   std::string file_;
 };
 
+// The program on the chosen platform.
 std::unique_ptr<PlatformSession> launch_program(const SessionOptions& options);
 
 // Whether the chosen platform's window has a frame with a close button (a page has none).
 bool chosen_platform_has_window_frame();
 
-// The Linux program on an Xvfb of its own; the Windows program under Wine on one; the browser's
-// program in a page of headless Chromium, through a launcher that speaks for it.
-std::unique_ptr<PlatformSession> launch_linux_program(const SessionOptions& options, const PlatformSettings& settings);
-std::unique_ptr<PlatformSession> launch_wine_program(const SessionOptions& options, const PlatformSettings& settings);
+// The browser's program in a page of headless Chromium, through a launcher that speaks for it.
+// (The programs on X, the Linux one and the Windows one under Wine, are launched by
+// tests/harness/x11/x_launchers.h.)
 std::unique_ptr<PlatformSession> launch_browser_program(const SessionOptions& options, const PlatformSettings& settings);

@@ -11,7 +11,7 @@ std::optional<int> Passes::next(std::chrono::milliseconds timeout) {
 std::optional<int> Passes::step(bool input_played, std::chrono::milliseconds timeout) {
   if (free_) throw std::logic_error("the program runs freely: it has no passes to step");
   if (ended_) return std::nullopt;
-  if (input_played) platform_.end_input();
+  if (input_played) platform_.hands().end_input();
   SeamLink& seam = platform_.seam();
   // A program that is gone hears nothing; what it said before it went is read all the same.
   seam.send(input_played ? "input" : "go");

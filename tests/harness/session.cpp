@@ -1,8 +1,6 @@
 #include "tests/harness/session.h"
 
-Session::Session(const SessionOptions& options)
-    : platform_(launch_program(options)), input(platform_->hands()), screen(platform_->eyes()), passes(*platform_) {}
+Session::Session(const SessionOptions& options) : Session(launch_program(options)) {}
 
-bool Session::ended_with_status_zero(std::string& why) { return platform_->ended_well(why); }
-
-bool Session::window_gone() { return platform_->window_gone(std::chrono::seconds(5)); }
+Session::Session(std::unique_ptr<PlatformSession> platform)
+    : platform_(std::move(platform)), input(platform_->hands()), screen(platform_->eyes()), passes(*platform_) {}

@@ -15,6 +15,10 @@ class Session {
 
   PlatformSession& platform() { return *platform_; }
 
+ protected:
+  // A session on a platform's program launched otherwise (a platform's own tests).
+  explicit Session(std::unique_ptr<PlatformSession> platform);
+
  private:
   std::unique_ptr<PlatformSession> platform_;
 
@@ -25,7 +29,7 @@ class Session {
 
   // True when the program ended by itself with status 0 within the platform's time for ending;
   // the reason in `why` otherwise.
-  bool ended_with_status_zero(std::string& why);
+  bool ended_with_status_zero(std::string& why) { return platform_->ended_well(why); }
   // True once the program's window has gone.
-  bool window_gone();
+  bool window_gone() { return platform_->window_gone(); }
 };

@@ -18,6 +18,11 @@ inline constexpr int kEdge = 2;
 inline constexpr int kVisibleFrameColumns = 1014;
 inline constexpr int kVisibleFrameRows = 734;
 
+// The screen the tests show the program on without a desktop (an X server's, a page's viewport):
+// larger than the window, so that a drag can leave the window on every side.
+inline constexpr int kTestScreenWidth = 1280;
+inline constexpr int kTestScreenHeight = 1024;
+
 // Screen position of interior pixel (c, r).
 inline constexpr int interior_screen_x(int column) { return kClientX + kEdge + column; }
 inline constexpr int interior_screen_y(int row) { return kClientY + kEdge + row; }

@@ -5,7 +5,7 @@
 
 #include "tests/fakes/field_printer.h"
 #include "tests/fakes/run_states.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(KeyPress, StoresTheKeysRequestAsInt16AndIgnoresEveryOtherCharacter) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.character);
-    Session session;
+    FakeSession session;
     // A pending value of another kind shows whether anything was stored over it.
     const Field pending = Field::int32(7);
     session.form.n = pending;
@@ -69,7 +69,7 @@ TEST(KeyPress, EachKeyActsOnTheNextPassFromEachRunState) {
     for (int row = 0; row < 4; ++row) {
       const auto [state, setup_key] = setups[row];
       SCOPED_TRACE(testing::Message() << "'" << effect.key << "' from " << state);
-      Session session;
+      FakeSession session;
       if (setup_key) session.during_pause(1, session.press(*setup_key));
       RunTriple before_key;
       session.during_pause(2, [&] { before_key = {session.form.n, session.form.m, session.form.mm}; });
@@ -110,7 +110,7 @@ TEST(KeyPress, KeySequencesShowTheExpectedFrames) {
   };
   for (const KeySequence& sequence : sequences) {
     SCOPED_TRACE(sequence.what);
-    Session session;
+    FakeSession session;
     for (const auto& [pass, key] : sequence.keys) session.during_pause(pass, session.press(key));
     session.run(static_cast<int>(sequence.frames.size()));
     EXPECT_EQ(session.pass_frames(), sequence.frames);

@@ -5,14 +5,14 @@
 
 #include "tests/fakes/field_printer.h"
 #include "tests/fakes/run_states.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
 Field int16(int v) { return Field::int16(static_cast<std::int16_t>(v)); }
 
 TEST(ManualMode, AClickSavesTheRunStateAndTheNextClickPutsItBackKindsAndAll) {
-  Session session;
+  FakeSession session;
   VembaKidney& form = session.form;
   form.n = int16(3);
   form.m = int16(0);  // mm stays unset
@@ -38,7 +38,7 @@ TEST(ManualMode, AClickSavesTheRunStateAndTheNextClickPutsItBackKindsAndAll) {
 }
 
 TEST(ManualMode, AMoveStepsDownOrSidewaysForwardAndUpBackFromTheLastManualY) {
-  Session session;
+  FakeSession session;
   VembaKidney& form = session.form;
   struct Step {
     std::optional<float> move_to_y;  // a click when empty
@@ -98,7 +98,7 @@ TEST(ManualMode, ScenariosMoveTheCycleAsExpected) {
   };
   for (const ManualScenario& scenario : scenarios) {
     SCOPED_TRACE(scenario.what);
-    Session session;
+    FakeSession session;
     float y = 5.0f;  // each move goes one unit down or up from the previous one
     for (const auto& [pass, action] : scenario.actions) {
       switch (action) {
@@ -114,7 +114,7 @@ TEST(ManualMode, ScenariosMoveTheCycleAsExpected) {
 }
 
 TEST(ManualMode, PausesAre10001CountsAfterAManualMove) {
-  Session session;
+  FakeSession session;
   session.during_pause(1, session.click());
   session.during_pause(2, session.move(3.0f, 1.0f));
   session.during_pause(3, session.click());
@@ -125,7 +125,7 @@ TEST(ManualMode, PausesAre10001CountsAfterAManualMove) {
 }
 
 TEST(ManualMode, SwitchedOnDuringStartUpAndOffAfterItLeavesTheCycleStopped) {
-  Session session;
+  FakeSession session;
   session.during_start_up(5, session.click());
   session.during_pause(1, session.click());
   session.run(4);
@@ -137,8 +137,8 @@ TEST(ManualMode, SwitchedOnDuringStartUpAndOffAfterItLeavesTheCycleStopped) {
 TEST(ManualMode, TwoClicksInARowLeaveTheRunStateAsItWas) {
   for (const std::optional<char> key : {std::optional<char>{}, {'+'}, {'-'}, {' '}, {'/'}}) {
     SCOPED_TRACE(key ? *key : '?');
-    Session plain, clicked;
-    for (Session* session : {&plain, &clicked}) {
+    FakeSession plain, clicked;
+    for (FakeSession* session : {&plain, &clicked}) {
       if (key) session->during_pause(1, session->press(*key));  // pending at the first click
     }
     clicked.during_pause(1, clicked.click());

@@ -7,7 +7,7 @@
 
 #include "errors/fatal_error.h"
 #include "tests/fakes/field_printer.h"
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(Pace, ThePointerPositionSetsTheCountsOfTheFollowingPauses) {
   };
   for (const PaceCase& c : cases) {
     SCOPED_TRACE(c.where);
-    Session session;
+    FakeSession session;
     session.during_pause(1, session.move(c.X, c.Y));
     session.run(3);
 
@@ -59,7 +59,7 @@ TEST(Pace, AProductNoSingleCanHoldIsFatalAndStoresNothing) {
   };
   for (const auto& [X, Y] : faults) {
     SCOPED_TRACE(testing::Message() << "X " << X << ", Y " << Y);
-    Session session;
+    FakeSession session;
     session.form.k = Field::int32(1000000);
     try {
       session.form.Picture1_MouseMove(0, 0, X, Y);
@@ -75,7 +75,7 @@ TEST(Pace, TheLargestProductsASingleCanHoldAreStored) {
   const std::pair<float, float> largest_products[] = {{1e19f, 1e18f}, {-1e19f, 1e18f}};
   for (const auto& [X, Y] : largest_products) {
     SCOPED_TRACE(testing::Message() << "X " << X << ", Y " << Y);
-    Session session;
+    FakeSession session;
     session.form.Picture1_MouseMove(0, 0, X, Y);
     EXPECT_EQ(session.form.k, Field::single(static_cast<float>((double{X} * 30) * Y)));
   }

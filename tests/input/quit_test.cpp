@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/fakes/session.h"
+#include "tests/fakes/fake_session.h"
 
 namespace {
 
@@ -12,14 +12,14 @@ TEST(Quit, EscapeAndDoubleClickClearTheWindowAndEndAtOnceInEveryState) {
   struct Moment {
     const char* what;
     int round;
-    std::function<void(Session&)> before;  // puts the session into the state
+    std::function<void(FakeSession&)> before;  // puts the session into the state
   };
   const Moment moments[] = {
       {"first start-up round", 1, {}},
-      {"last start-up round", Session::start_up_rounds, {}},
-      {"running", Session::start_up_rounds + 3, {}},
-      {"manual mode with a request pending", Session::start_up_rounds + 3,
-       [](Session& session) {
+      {"last start-up round", FakeSession::start_up_rounds, {}},
+      {"running", FakeSession::start_up_rounds + 3, {}},
+      {"manual mode with a request pending", FakeSession::start_up_rounds + 3,
+       [](FakeSession& session) {
          session.during_pause(2, session.click());
          session.during_pause(3, session.press('+'));
        }},
@@ -35,7 +35,7 @@ TEST(Quit, EscapeAndDoubleClickClearTheWindowAndEndAtOnceInEveryState) {
   for (const auto& [quit_name, quit] : quits) {
     for (const Moment& moment : moments) {
       SCOPED_TRACE(testing::Message() << quit_name << " at " << moment.what);
-      Session session;
+      FakeSession session;
       if (moment.before) moment.before(session);
       session.window.during_round(moment.round, [&session, &quit] { quit(session.form); });
       session.window.during_round(moment.round, [] { FAIL() << "an event ran after the end"; });

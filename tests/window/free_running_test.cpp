@@ -6,8 +6,6 @@
 // sees (the frame has changed under it) and plays again.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -90,10 +88,10 @@ TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
   // A run key starts its run two frames on in the next pass, whatever ran before it, so a key that
   // came too late for its pause is simply played again.
   const std::vector<RunKey> keys = {
-      {"the keypad's plus while running forward", [](Hands& input) { input.tap(XK_KP_Add); }, {2, 3}},
+      {"the keypad's plus while running forward", [](Hands& input) { input.tap(Key::keypad_plus); }, {2, 3}},
       {"shifted equals (plus) while running forward", [](Hands& input) { input.type("+"); }, {2, 3}},
       {"minus while running forward", [](Hands& input) { input.type("-"); }, {-2, -3}},
-      {"the keypad's plus while running backward", [](Hands& input) { input.tap(XK_KP_Add); }, {2, 3}},
+      {"the keypad's plus while running backward", [](Hands& input) { input.tap(Key::keypad_plus); }, {2, 3}},
   };
   for (const RunKey& key : keys) {
     SCOPED_TRACE(key.what);
@@ -107,12 +105,12 @@ TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
   // run; minus in the same pause runs backward. A second click, alone in a pause, puts the
   // forward run back at the very next pass.
   const auto click_and_minus = play_mid_pause(session, watch, [](Hands& input) {
-    input.click(Button1);
+    input.click(Button::left);
     input.type("-");
   });
   ASSERT_TRUE(click_and_minus) << "the click and minus came too late for their pause (a machine far too busy)";
   ASSERT_EQ(watch.next_frame(), frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
-  const auto second_click = play_mid_pause(session, watch, [](Hands& input) { input.click(Button1); });
+  const auto second_click = play_mid_pause(session, watch, [](Hands& input) { input.click(Button::left); });
   ASSERT_TRUE(second_click) << "the second click came too late for its pause (a machine far too busy)";
   EXPECT_EQ(second_click, frames_on(*click_and_minus, -3)) << "minus ran backward one frame a pass";
   EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 1)) << "the second click put the forward run back";

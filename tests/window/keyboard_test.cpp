@@ -2,8 +2,6 @@
 // is run one pass at a time, so every pass is seen; frames are the frame index (Image l+1).
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include "tests/harness/cycle_script.h"
 
 namespace {
@@ -23,8 +21,11 @@ TEST(Keyboard, StepKeysMoveOneFrameFromAStopAndWrapAtZero) {
       {type("/"), {1}, false, "slash"},
       {type("/"), {0}, true, "slash, down to frame 0"},
       {type("/"), {23}, true, "slash while stopped at 0 shows 23"},
-      {tap({XK_a, XK_1, XK_equal, XK_Return, XK_BackSpace, XK_Tab, XK_Left, XK_F5}), {}, true,
-       "letters, digits, =, Enter, Backspace, Tab, arrows and function keys change nothing"},
+      {[](Hands& input) {
+         input.type("a1=");
+         for (Key key : {Key::enter, Key::backspace, Key::tab, Key::left, Key::f5}) input.tap(key);
+       },
+       {}, true, "letters, digits, =, Enter, Backspace, Tab, arrows and function keys change nothing"},
   });
 }
 

@@ -51,10 +51,10 @@ TEST(Mouse, DragLeavingToTheLeftStillSetsThePace) {
   const double inside = settled_pass_seconds(session.passes);
   // Pressed inside, then straight out past the left edge: X is negative, so is the pace
   // product, and a pause makes no count at all. Were the move outside lost, the pace would stay.
-  session.input.press(Button1);
+  session.input.press(Button::left);
   session.input.point_at_interior(kLeftOfTheWindow, 720);
   const double dragged_out = settled_pass_seconds(session.passes);
-  session.input.release(Button1);
+  session.input.release(Button::left);
   EXPECT_GT(inside, 4 * dragged_out) << "seconds of processor time a pass: inside " << inside << ", dragged out "
                                      << dragged_out;
 }
@@ -63,7 +63,7 @@ TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
   Session session(kPaceOptions);
   ASSERT_TRUE(session.passes.run_until_shown(kFirstPass));
   session.input.point_at_interior(1000, 720);
-  session.input.press(Button1);
+  session.input.press(Button::left);
   session.input.point_at_interior(kLeftOfTheWindow, 720);
   // Coming back inside must not end the drag's hold on the pointer, or the moves outside that
   // follow, which cross no edge of the window, would be lost.
@@ -73,7 +73,7 @@ TEST(Mouse, DragComingBackAndLeavingAgainIsStillFollowedOutside) {
   // Beyond the right edge: X and Y both positive and large, a slower pace than anywhere inside.
   session.input.point_at_interior(kRightOfTheWindow, 720);
   const double out_right = settled_pass_seconds(session.passes);
-  session.input.release(Button1);
+  session.input.release(Button::left);
   EXPECT_GT(out_right, 4 * out_left) << "seconds of processor time a pass: beyond the right edge " << out_right
                                      << ", out to the left " << out_left;
 }
@@ -85,7 +85,7 @@ TEST(Mouse, ClickThenMovesDownAndUpStepTheFrameOneAtATime) {
   script.run({
       {[&](Hands& input) {
          input.point_at_interior(500, 300);
-         input.click(Button1);
+         input.click(Button::left);
          // The platform stamps a press when it takes it in: from then on the time counts.
          input.sync();
          first_click = std::chrono::steady_clock::now();

@@ -7,7 +7,7 @@
 #include <X11/keysym.h>
 
 #include "tests/harness/cycle_script.h"
-#include "tests/harness/x_session.h"
+#include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
@@ -27,14 +27,20 @@ void add_keys(Display* display, const std::vector<KeySym>& symbols) {
 
 TEST(DeadKeys, ADeadKeyAndSpaceTypeTheCharacterTheyMake) {
   // A locale with a table of what dead keys make (the C locale's has none).
-  Session session({.program_environment = {"LC_ALL=C.UTF-8"}});
+  LinuxProgramSession session({.environment = {"LC_ALL=C.UTF-8"}});
   CycleScript script(session, 1);
-  Display* display = dynamic_cast<XSession&>(session.platform()).display();
+  Display* display = session.x.display();
+  // Keys of this keyboard alone, by their X key symbols.
+  const auto tap_symbols = [&session](std::vector<KeySym> symbols) {
+    return [&session, symbols](Hands&) {
+      for (KeySym symbol : symbols) session.x.hands().tap_key_symbol(symbol);
+    };
+  };
   script.run({{type(" "), {2}, true, "Space in the initial run: one frame forward, then stopped"}});
   add_keys(display, {XK_dead_stroke, XK_dead_belowcomma});
   script.run({
-      {tap({XK_dead_stroke, XK_space}), {1}, true, "dead stroke, then Space: a slash, one frame back"},
-      {tap({XK_dead_belowcomma, XK_space}), {3, 4}, false, "dead comma below, then Space: a comma, run forward"},
+      {tap_symbols({XK_dead_stroke, XK_space}), {1}, true, "dead stroke, then Space: a slash, one frame back"},
+      {tap_symbols({XK_dead_belowcomma, XK_space}), {3, 4}, false, "dead comma below, then Space: a comma, run forward"},
   });
 }
 

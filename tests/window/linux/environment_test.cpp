@@ -2,20 +2,19 @@
 // still runs on the X server the test gives it, and ends without leaving anything behind.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
 #include <signal.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/harness/session.h"
+#include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
 // Ends the program by Escape, as the user would; true when it ended with status 0.
 testing::AssertionResult ends_on_escape(Session& session) {
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   if (const auto shown = session.passes.next()) return testing::AssertionFailure() << "Escape did not end it: frame " << *shown;
   std::string why;
   if (!session.ended_with_status_zero(why)) return testing::AssertionFailure() << why;
@@ -32,7 +31,7 @@ struct WaylandEnvironment {
 class WaylandDesktop : public testing::TestWithParam<WaylandEnvironment> {};
 
 TEST_P(WaylandDesktop, LeavesTheProgramOnTheXServer) {
-  Session session({.program_environment = GetParam().variables});
+  LinuxProgramSession session({.environment = GetParam().variables});
   ASSERT_TRUE(session.passes.run_until_shown(2));
   EXPECT_EQ(session.screen.frame(), 2) << "the window on the test's X server does not show the cycle";
   EXPECT_TRUE(ends_on_escape(session));
@@ -54,12 +53,12 @@ TEST(NoSessionBus, NothingOfTheProgramsSessionOutlivesIt) {
   const std::string runtime_folder = folder;
   std::vector<pid_t> left;
   {
-    Session session({.program_environment = {"XDG_RUNTIME_DIR=" + runtime_folder},
-                     .program_environment_removed = {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"}});
+    LinuxProgramSession session({.environment = {"XDG_RUNTIME_DIR=" + runtime_folder},
+                                 .environment_removed = {"DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"}});
     ASSERT_TRUE(session.passes.run_until_shown(2));
     ASSERT_TRUE(ends_on_escape(session));
     // The program has ended: whatever is left in its session, it left.
-    left = processes_in_session(session.platform().program().pid());
+    left = processes_in_session(session.x.program().pid());
     std::string seen;
     for (pid_t pid : left) seen += "\n  " + describe_process(pid);
     EXPECT_TRUE(left.empty()) << "still running after the program ended:" << seen;

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "tests/harness/child_process.h"
-#include "tests/harness/x_windows.h"
-#include "tests/harness/xtest_input.h"
-#include "tests/harness/xvfb_session.h"
+#include "tests/harness/x11/x_windows.h"
+#include "tests/harness/x11/xtest_input.h"
+#include "tests/harness/x11/xvfb_session.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 // flood ends the program at once.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <string>
 
 #include "tests/harness/session.h"
@@ -32,7 +30,7 @@ TEST(KeyFlood, TheLastOfAHundredThousandKeysActsInTheNextPass) {
     ASSERT_TRUE(shown.has_value()) << "the program ended";
     ASSERT_EQ(*shown, expected);
   }
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   EXPECT_FALSE(session.passes.next().has_value()) << "Escape did not end the program";
   std::string why;
   EXPECT_TRUE(session.ended_with_status_zero(why)) << why;
@@ -42,7 +40,7 @@ TEST(KeyFlood, AnEscapeAfterAHundredThousandKeysEndsTheProgramInThatPause) {
   Session session;
   ASSERT_TRUE(session.passes.run_until_shown(1));
   type_flood(session.input);
-  session.input.tap(XK_Escape);
+  session.input.tap(Key::escape);
   const auto shown = session.passes.next();
   EXPECT_FALSE(shown.has_value()) << "the program went on to frame " << shown.value_or(-1);
   std::string why;

@@ -5,22 +5,21 @@
 
 #include <string>
 
-#include "tests/harness/session.h"
-#include "tests/harness/x_session.h"
+#include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
 TEST(LostDisplay, EndsWithTheFatalReportAndStatusOneInThePassItIsIn) {
-  Session session({.keep_program_errors = true});
+  LinuxProgramSession session({.keep_errors = true});
   ASSERT_TRUE(session.passes.run_until_shown(1));
   // While the program waits at frame 1, its X server ends.
-  dynamic_cast<XSession&>(session.platform()).server().stop();
+  session.x.server().stop();
 
   EXPECT_FALSE(session.passes.next().has_value()) << "the program showed another frame without its display";
-  const auto status = session.platform().program().wait_for_exit(std::chrono::seconds(10));
+  const auto status = session.x.program().wait_for_exit(std::chrono::seconds(10));
   ASSERT_TRUE(status.has_value()) << "the program did not end";
   EXPECT_EQ(describe_wait_status(*status), "exited with status 1");
-  const std::string errors = session.platform().program_errors();
+  const std::string errors = session.x.errors();
   EXPECT_NE(errors.find("vemba-kidney: Run-time error: the connection to the display server was lost"), std::string::npos)
       << errors;
   EXPECT_EQ(errors.find("X connection to"), std::string::npos) << "Xlib's own message: " << errors;

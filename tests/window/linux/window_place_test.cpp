@@ -4,18 +4,17 @@
 
 #include <X11/Xutil.h>
 
-#include "tests/harness/session.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_session.h"
-#include "tests/harness/x_windows.h"
+#include "tests/harness/x11/program_sessions.h"
+#include "tests/harness/x11/x_windows.h"
 
 namespace {
 
 using namespace window_layout;
 
 TEST(WindowPlace, FixedClientAreaAtTheTopLeft) {
-  Session session;
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  LinuxProgramSession session;
+  XSession& x = session.x;
   const ClientGeometry client = client_geometry(x.display(), x.window());
   EXPECT_EQ(client.x, kClientX);
   EXPECT_EQ(client.y, kClientY);

@@ -3,15 +3,14 @@
 // same, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include "tests/harness/session.h"
-#include "tests/harness/x_session.h"
+#include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
 TEST(WithoutSharedMemory, FramesAreThePicturesPixelForPixel) {
-  Session session({.x_server_arguments = {"-extension", "MIT-SHM"}});
+  LinuxProgramSession session({}, {}, {.arguments = {"-extension", "MIT-SHM"}});
   int opcode = 0, event = 0, error = 0;
-  ASSERT_FALSE(XQueryExtension(dynamic_cast<XSession&>(session.platform()).display(), "MIT-SHM", &opcode, &event, &error))
+  ASSERT_FALSE(XQueryExtension(session.x.display(), "MIT-SHM", &opcode, &event, &error))
       << "the X server shares memory all the same";
 
   ASSERT_EQ(session.passes.shown(), 0);

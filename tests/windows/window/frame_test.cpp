@@ -6,10 +6,9 @@
 #include <X11/Xutil.h>
 
 #include "tests/harness/frame_set.h"
-#include "tests/harness/session.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_session.h"
-#include "tests/harness/x_windows.h"
+#include "tests/harness/x11/program_sessions.h"
+#include "tests/harness/x11/x_windows.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ using namespace std::chrono_literals;
 using namespace window_layout;
 
 TEST(WindowsFrame, AFixedFrameAroundTheClientAreaAtTheTopLeft) {
-  Session session;
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session;
+  XSession& x = session.x;
   // The whole window, frame and title bar drawn by Wine: the client area is placed by the
   // program, so the frame ends at the client area's right and bottom edges plus its width.
   const ClientGeometry outer = client_geometry(x.display(), x.window());
@@ -40,8 +39,8 @@ TEST(WindowsFrame, AFixedFrameAroundTheClientAreaAtTheTopLeft) {
 // The picture area's edge starts at the client area's top-left corner at (3, 29), and the picture
 // ends at its bottom: one pixel further out on either side, and below, lies Wine's frame.
 TEST(WindowsFrame, ThePictureAreaFillsTheClientAreaAndNoMore) {
-  Session session;
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session;
+  XSession& x = session.x;
   ASSERT_TRUE(session.passes.run_until_shown(1));
   const RgbImage client = session.screen.client_area();
   const RgbImage around = grab_screen(x.display(), kClientX - 1, kClientY + 10, kClientWidth + 2, kClientHeight);
@@ -59,8 +58,8 @@ TEST(WindowsFrame, ThePictureAreaFillsTheClientAreaAndNoMore) {
 
 // Clicked on the title bar that Wine draws, the close button ends the program with status 0.
 TEST(WindowsFrame, TitleBarCloseButtonEndsTheProgramWithStatusZero) {
-  Session session;
-  auto& x = dynamic_cast<XSession&>(session.platform());
+  XProgramSession session;
+  XSession& x = session.x;
   ASSERT_TRUE(session.passes.run_until_shown(1));
   // The right-most button of the title bar, inside the 3 px frame, half a button down.
   const ClientGeometry outer = client_geometry(x.display(), x.window());

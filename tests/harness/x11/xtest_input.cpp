@@ -1,4 +1,4 @@
-#include "tests/harness/xtest_input.h"
+#include "tests/harness/x11/xtest_input.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>

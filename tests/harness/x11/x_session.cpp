@@ -1,26 +1,65 @@
-#include "tests/harness/x_session.h"
+#include "tests/harness/x11/x_session.h"
 
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "tests/harness/frame_set.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_windows.h"
+#include "tests/harness/x11/x_windows.h"
 #include "tests/seam/marker_key.h"
 
 namespace {
 
 // The screen the window is laid out for, where a window manager runs; a larger one otherwise, so
 // that a drag can leave the window on every side.
-XvfbSession::Size screen_for(const SessionOptions& options) {
+XvfbSession::Size screen_for(const XServerOptions& options) {
   return options.window_manager ? XvfbSession::Size{1024, 768}
                                 : XvfbSession::Size{XvfbSession::kScreenWidth, XvfbSession::kScreenHeight};
 }
 
 }  // namespace
+
+KeySym x_key_symbol(Key key) {
+  switch (key) {
+    case Key::escape: return XK_Escape;
+    case Key::enter: return XK_Return;
+    case Key::backspace: return XK_BackSpace;
+    case Key::tab: return XK_Tab;
+    case Key::left: return XK_Left;
+    case Key::right: return XK_Right;
+    case Key::up: return XK_Up;
+    case Key::down: return XK_Down;
+    case Key::home: return XK_Home;
+    case Key::end: return XK_End;
+    case Key::insert: return XK_Insert;
+    case Key::delete_forward: return XK_Delete;
+    case Key::f1: return XK_F1;
+    case Key::f5: return XK_F5;
+    case Key::f12: return XK_F12;
+    case Key::shift: return XK_Shift_L;
+    case Key::keypad_plus: return XK_KP_Add;
+    case Key::pause: return XK_Pause;
+  }
+  throw std::invalid_argument("no key symbol for key " + std::to_string(static_cast<int>(key)));
+}
+
+// The seam of the program's testing build waits for this key after the input of a pause.
+static_assert(XK_Pause == VEMBA_SEAM_MARKER_KEYSYM);
+
+// The marker closes the input played; it is no input of the test's own.
+void XHands::end_input() {
+  play_key(Key::pause);
+  sync();
+}
+
+void XHands::tap_key_symbol(KeySym symbol) {
+  input_.tap(symbol);
+  note_played();
+}
 
 void XHands::aim_at(Window window, int client_x, int client_y) {
   window_ = window;
@@ -34,11 +73,13 @@ void XHands::play_pointer(int column, int row) {
   input_.move_to(std::clamp(x, 0, server_.width() - 1), std::clamp(y, 0, server_.height() - 1));
 }
 
-void XHands::play_button(int button, bool down) {
+// X numbers the buttons 1 left, 2 middle, 3 right.
+void XHands::play_button(Button button, bool down) {
+  const int number = button == Button::left ? Button1 : button == Button::middle ? Button2 : Button3;
   if (down) {
-    input_.press(button);
+    input_.press(number);
   } else {
-    input_.release(button);
+    input_.release(number);
   }
 }
 
@@ -56,8 +97,8 @@ RgbImage XEyes::client_area() { return session_.probe().client_area(); }
 
 std::string XEyes::caption() { return window_caption(session_.display(), session_.window()); }
 
-XSession::XSession(const SessionOptions& options)
-    : server_(screen_for(options).width, screen_for(options).height, options.x_server_arguments),
+XSession::XSession(const XServerOptions& options)
+    : server_(screen_for(options).width, screen_for(options).height, options.arguments),
       window_manager_(options.window_manager
                           ? std::optional<RunningWindowManager>(std::in_place, *options.window_manager, server_)
                           : std::nullopt),
@@ -122,18 +163,13 @@ void XSession::start_program(const std::vector<std::string>& command, const std:
   }
 }
 
-void XSession::end_input() {
-  input_.tap(VEMBA_SEAM_MARKER_KEYSYM);
-  input_.sync();
-}
+bool XSession::window_gone() { return wait_for_window_gone(server_.display(), window_, std::chrono::seconds(5)); }
 
-bool XSession::window_gone(std::chrono::milliseconds timeout) { return wait_for_window_gone(server_.display(), window_, timeout); }
+bool XSession::ended_well(std::string& why) { return ends_with_status_zero(program(), ending_timeout(), why); }
 
-bool PlatformSession::ended_well(std::string& why) { return ends_with_status_zero(program(), ending_timeout(), why); }
+std::optional<double> XSession::program_cpu_seconds() { return process_cpu_seconds(program().pid()); }
 
-std::optional<double> PlatformSession::program_cpu_seconds() { return process_cpu_seconds(program().pid()); }
-
-std::optional<long> PlatformSession::program_memory_kib() { return anonymous_resident_kib(program().pid()); }
+std::optional<long> XSession::program_memory_kib() { return anonymous_resident_kib(program().pid()); }
 
 bool ends_with_status_zero(ChildProcess& program, std::chrono::milliseconds timeout, std::string& why) {
   const auto status = program.wait_for_exit(timeout);

@@ -1,4 +1,4 @@
-#include "tests/harness/frame_watch.h"
+#include "tests/harness/x11/frame_watch.h"
 
 #include <algorithm>
 #include <thread>

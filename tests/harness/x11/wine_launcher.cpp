@@ -1,10 +1,6 @@
 // The Windows program under Wine, on an Xvfb of the session's own, in one of the test run's Wine
 // prefixes.
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
-
-#include <X11/keysym.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +12,8 @@
 
 #include "tests/harness/frame_set.h"
 #include "tests/harness/launchers.h"
-#include "tests/harness/x_session.h"
+#include "tests/harness/x11/wine_prefixes.h"
+#include "tests/harness/x11/x_launchers.h"
 
 namespace {
 
@@ -25,47 +22,6 @@ using namespace std::chrono_literals;
 // Generous: under Wine the program decodes 24 pictures with Windows' decoder before it shows its
 // window, and a prefix may first have to wait for another test to let go of it.
 constexpr auto kFirstFrameTimeout = std::chrono::seconds(120);
-constexpr auto kPrefixTimeout = std::chrono::minutes(10);
-
-// One of the test run's prefixes, taken for this session alone: programs of one prefix share one
-// Windows desktop (its active window, its keyboard focus), so a prefix serves one test at a time.
-// The lock is this process's own; nothing it starts inherits it, least of all the services Wine
-// starts in a prefix and keeps running.
-class PrefixHold {
- public:
-  explicit PrefixHold(const std::string& prefixes_file) {
-    std::ifstream listing(prefixes_file);
-    std::vector<std::string> prefixes;
-    for (std::string line; std::getline(listing, line);) {
-      if (!line.empty()) prefixes.push_back(line);
-    }
-    if (prefixes.empty()) throw std::runtime_error("no Wine prefix listed in " + prefixes_file + " (run the wine_prefixes fixture)");
-    const auto deadline = std::chrono::steady_clock::now() + kPrefixTimeout;
-    for (;;) {
-      for (const std::string& prefix : prefixes) {
-        const int descriptor = open((prefix + "/test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor < 0) continue;
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-          prefix_ = prefix;
-          descriptor_ = descriptor;
-          return;
-        }
-        close(descriptor);
-      }
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("no Wine prefix came free");
-      std::this_thread::sleep_for(50ms);
-    }
-  }
-  ~PrefixHold() { close(descriptor_); }
-  PrefixHold(const PrefixHold&) = delete;
-  PrefixHold& operator=(const PrefixHold&) = delete;
-
-  const std::string& prefix() const { return prefix_; }
-
- private:
-  std::string prefix_;
-  int descriptor_ = -1;
-};
 
 // The 24 frames as the Windows program decodes them (Windows' imaging component; under Wine it
 // rounds some colours otherwise than libjpeg-turbo), from the cross build's dump of them, run
@@ -145,8 +101,8 @@ class WineDesktop {
 
 class WineSession : public XSession {
  public:
-  WineSession(const SessionOptions& options, const PlatformSettings& settings)
-      : XSession(options),
+  WineSession(const SessionOptions& options, const XServerOptions& x_options, const PlatformSettings& settings)
+      : XSession(x_options),
         wine_run_(settings["wine_run"]),
         frames_dump_(settings["windows_frames_dump"]),
         hold_(settings["wine_prefixes"]),
@@ -160,7 +116,7 @@ class WineSession : public XSession {
     // A first input taken in late would put all later input out by that delay: clicks a second
     // apart, taken in together, would seem to come within a double-click's time. So the first
     // input is a key that types nothing, which the program takes in at once, at the first step.
-    hands().tap(XK_Shift_L);
+    hands().tap(Key::shift);
   }
 
   // The prefix is let go only once its desktop, and so everything of the session, has ended.
@@ -169,9 +125,9 @@ class WineSession : public XSession {
     desktop_.wait_until_ended();
   }
 
+ protected:
   std::chrono::milliseconds ending_timeout() const override { return std::chrono::seconds(20); }
 
- protected:
   const FrameSet& reference_frames() override {
     if (!windows_frames_) {
       windows_frames_.emplace(decode_with_windows(wine_run_, hold_.prefix(), server().display_name(), frames_dump_));
@@ -189,6 +145,6 @@ class WineSession : public XSession {
 
 }  // namespace
 
-std::unique_ptr<PlatformSession> launch_wine_program(const SessionOptions& options, const PlatformSettings& settings) {
-  return std::make_unique<WineSession>(options, settings);
+std::unique_ptr<XSession> launch_wine_program(const SessionOptions& options, const XServerOptions& x_options) {
+  return std::make_unique<WineSession>(options, x_options, PlatformSettings::chosen());
 }

@@ -1,4 +1,4 @@
-#include "tests/harness/xvfb_session.h"
+#include "tests/harness/x11/xvfb_session.h"
 
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>

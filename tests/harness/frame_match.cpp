@@ -1,46 +1,15 @@
-#include "tests/harness/frame_probe.h"
+#include "tests/harness/frame_match.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "tests/harness/probe_band_start.h"
 #include "tests/harness/window_layout.h"
-#include "tests/harness/x_windows.h"
-
-namespace {
 
 using window_layout::kVisibleFrameColumns;
-using window_layout::kVisibleFrameRows;
-
-std::vector<int> band_rows() {
-  std::vector<int> rows;
-  for (int row = kProbeBandStart; row < kProbeBandStart + kProbeBandRows; ++row) rows.push_back(row);
-  return rows;
-}
-
-}  // namespace
-
-FrameProbe::FrameProbe(const FrameSet& frames, Display* display)
-    : frames_(frames), display_(display), rows_(band_rows()) {}
-
-void FrameProbe::read_window(Window window) { window_ = window; }
-
-RgbImage FrameProbe::grab(int first_row, int rows) const {
-  if (window_ == None) {
-    return grab_screen(display_, window_layout::interior_screen_x(0), window_layout::interior_screen_y(first_row),
-                       kVisibleFrameColumns, rows);
-  }
-  return grab_window(display_, window_, window_layout::kEdge, window_layout::kEdge + first_row, kVisibleFrameColumns, rows);
-}
-
-int FrameProbe::visible_rows() const {
-  if (window_ == None) return kVisibleFrameRows;
-  const ClientGeometry client = client_geometry(display_, window_);
-  const int screen_rows = DisplayHeight(display_, DefaultScreen(display_)) - client.y - window_layout::kEdge;
-  return std::clamp(screen_rows, 0, kVisibleFrameRows);
-}
 
 std::optional<int> identify_frame(const FrameSet& frames, const std::vector<int>& rows, const RgbImage& band) {
   std::array<double, FrameSet::kCount> difference{};
@@ -80,22 +49,11 @@ InteriorComparison compare_interior(const RgbImage& interior, int rows, const Rg
   return result;
 }
 
-std::vector<int> probe_band_rows() { return band_rows(); }
 
-std::optional<int> FrameProbe::read() const {
-  return identify_frame(frames_, rows_, grab(rows_.front(), static_cast<int>(rows_.size())));
-}
-
-InteriorComparison FrameProbe::compare_whole_interior(int index, const FrameSet& reference) const {
-  const int rows = visible_rows();
-  return compare_interior(grab(0, rows), rows, reference.frame(index));
-}
-
-RgbImage FrameProbe::client_area() const {
-  using namespace window_layout;
-  if (window_ == None) return grab_screen(display_, kClientX, kClientY, kClientWidth, kClientHeight);
-  const int rows = std::min(kClientHeight, visible_rows() + kEdge);
-  return grab_window(display_, window_, 0, 0, kClientWidth, rows);
+std::vector<int> probe_band_rows() {
+  std::vector<int> rows;
+  for (int row = kProbeBandStart; row < kProbeBandStart + kProbeBandRows; ++row) rows.push_back(row);
+  return rows;
 }
 
 std::string describe(const InteriorComparison& comparison) {

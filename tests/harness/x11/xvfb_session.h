@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "tests/harness/child_process.h"
+#include "tests/harness/window_layout.h"
 
 // Our own X server on a free display, with one connection to it for reading the screen and
 // playing the user. The caller's DISPLAY is never read or changed.
 class XvfbSession {
  public:
   // Larger than the window, so that a drag can leave it on every side.
-  static constexpr int kScreenWidth = 1280;
-  static constexpr int kScreenHeight = 1024;
+  static constexpr int kScreenWidth = window_layout::kTestScreenWidth;
+  static constexpr int kScreenHeight = window_layout::kTestScreenHeight;
 
   struct Size {
     int width, height;

@@ -1,4 +1,4 @@
-#include "tests/harness/x_windows.h"
+#include "tests/harness/x11/x_windows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -1,6 +1,6 @@
 // The testing build's frame_shown: tells the page which frame it has just shown, then waits,
 // its worker free for messages, until the page passes on the test's word to go on
-// (tests/web/program/testing.js). The page tells the test once the frame is painted. Once the
+// (tests/seam/web/testing.js). The page tells the test once the frame is painted. Once the
 // word says to run freely, it never waits or tells again, as in the shipped program.
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "tests/harness/window_manager.h"
+#include "tests/harness/x11/window_manager.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "tests/harness/frame_probe.h"
+#include "tests/harness/x11/frame_probe.h"
 
 // Watches the frame on screen over time, for the benchmarks, which measure the program as it runs
 // freely. Every wait polls the screen and gives up at its time-out. The tests do not race the
-// program this way: they step it (PassStepper).
+// program this way: they step it (Passes).
 class FrameWatch {
  public:
   using Clock = std::chrono::steady_clock;

@@ -11,7 +11,7 @@
 
 // The core with a fake window, fake pictures and a counter that spends no time. Schedule user
 // actions for start-up rounds or pauses, run some passes, then read what was shown.
-class Session {
+class FakeSession {
  public:
   static constexpr int start_up_rounds = kFrameCount - 1;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/harness/child_process.h"
-#include "tests/harness/xvfb_session.h"
+#include "tests/harness/x11/xvfb_session.h"
 
 // A desktop's window manager as the tests meet it: how to start it on a server of their own, and
 // what they may expect of it.
