@@ -1,5 +1,6 @@
 #include "frames/decoded_frames.h"
 
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -7,6 +8,7 @@
 #include "frames/embedded_frames.h"
 
 DecodedFrames::DecodedFrames() {
+  if (in_turn()) return;
   try {
     helper_ = std::thread([this] { decode_until_none_left(); });
   } catch (const std::system_error&) {
@@ -34,9 +36,18 @@ void DecodedFrames::decode_until_none_left() {
 }
 
 void DecodedFrames::finish() {
+  if (in_turn()) return;
   decode_until_none_left();
   if (helper_.joinable()) helper_.join();
   for (const std::exception_ptr& error : errors_) {
     if (error) std::rethrow_exception(error);
   }
+}
+
+PixelBuffer DecodedFrames::pixels(int K) {
+  if (!in_turn()) return memory_.picture(K);
+  if (K < 1 || K > kFrameCount) throw std::out_of_range("no frame " + std::to_string(K));
+  PixelBuffer pixels = memory_.picture(1);
+  decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
+  return pixels;
 }

@@ -1,6 +1,6 @@
 #include "frames/load_picture_holders.h"
 
-PictureHolders load_picture_holders(const DecodedFrames& frames, PictureMaker& maker) {
+PictureHolders load_picture_holders(DecodedFrames& frames, PictureMaker& maker) {
   PictureHolders::Pictures pictures{};
   for (int K = 1; K <= kFrameCount; ++K) pictures[K - 1] = maker.make_picture(frames.pixels(K));
   return PictureHolders(pictures);

@@ -5,6 +5,6 @@
 #include "frames/picture_maker.h"
 
 // Creates the holders Image1..Image24 in holder order, each carrying frame K's picture, made by
-// the window's maker from the pixels already decoded (frames must be finished). The pixels may go
-// once this returns: the pictures are the window's own.
-PictureHolders load_picture_holders(const DecodedFrames& frames, PictureMaker& maker);
+// the window's maker from the pixels decoded (frames must be finished), one after another. The
+// pixels may go once this returns: the pictures are the window's own.
+PictureHolders load_picture_holders(DecodedFrames& frames, PictureMaker& maker);

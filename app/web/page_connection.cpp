@@ -7,51 +7,49 @@
 
 // The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
 
+// An ImageBitmap made once is the picture from then on: the worker keeps it where it draws the
+// area, and hands it to the page where the page draws (a bitmap moves to it without a copy).
+// Making a bitmap copies the pixels before the call returns, so the program's memory of the
+// picture is free for the next one at once, and where the worker keeps the bitmaps one buffer
+// serves every picture's conversion. Where the page draws (WebKit), each picture has a buffer
+// of its own: that the copy is taken at once was seen in Chromium and Firefox only.
 EM_JS(void, vemba_hand_picture, (int number, const std::uint8_t* bgrx, int width, int height, int pitch), {
   const painter = Module.vembaPainter;
-  if (painter.context) {
-    // The worker draws: an ImageBitmap of it, made once, is what it keeps. One buffer serves
-    // every picture's conversion, since making a bitmap copies the pixels at once.
-    if (!painter.rgba) painter.rgba = new Uint32Array(width * height);
-    const rgba = painter.rgba;
-    vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch, rgba);
-    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
-    painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
-      painter.bitmaps[number] = bitmap;
-      return bitmap;
-    });
-    return;
-  }
-  // The page draws: it is handed a copy, in a buffer of the worker's own that moves to it
-  // without a further copy.
-  const rgba = vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch);
-  postMessage({type : 'picture', number : number, width : width, height : height, pixels : rgba.buffer},
-              [rgba.buffer]);
+  const keep = painter.context !== null;
+  if (keep && !painter.rgba) painter.rgba = new Uint32Array(width * height);
+  const rgba = vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch, keep ? painter.rgba : undefined);
+  const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
+  painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
+    if (keep) return painter.bitmaps[number] = bitmap;
+    postMessage({type : 'picture', number : number, bitmap : bitmap}, [bitmap]);
+    return null;
+  });
 });
 
 EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
+  // Every picture ready to draw first, on whichever side draws, so that the first one shown
+  // appears at once; the buffer the pictures were converted in is no longer needed.
   const painter = Module.vembaPainter;
-  if (painter.context) {
-    // Every picture ready to draw first, so that the first one shown appears at once; the buffer
-    // the pictures were converted in is no longer needed.
-    await Promise.all(painter.bitmaps);
-    painter.rgba = null;
-  }
+  await Promise.all(painter.bitmaps);
+  painter.rgba = null;
   await new Promise(resolve => {
     Module.vembaAreaShown = resolve;
     postMessage({type : 'show-area'});
   });
 });
 
-EM_JS(void, vemba_show_picture, (int number), {
-  if (Module.vembaPainter.context) Module.vembaPainter.show(number);
-  else postMessage({type : 'show', number : number});
+// Returns true when the worker drew the picture at once, to be put up before the program goes on.
+EM_JS(bool, vemba_show_picture, (int number), {
+  if (Module.vembaPainter.context) return Module.vembaPainter.show(number);
+  postMessage({type : 'show', number : number});
+  return false;
 });
 
-EM_ASYNC_JS(void, vemba_take_in_messages, (), {
-  await Module.vembaTakeInMessages();
-  if (Module.vembaPainter.context) Module.vembaPainter.catchUp();
-});
+// Apart from showing, so that only a pass whose picture is drawn at once waits: the wait
+// unwinds and rewinds the program's stack, which a pass at full speed must not pay for.
+EM_ASYNC_JS(void, vemba_put_drawing_up, (), { await Module.vembaPainter.putUp(); });
+
+EM_ASYNC_JS(void, vemba_take_in_messages, (), { await Module.vembaTakeInMessages(); });
 
 EM_JS(void, vemba_tell_manual_mode, (bool on), { postMessage({type : 'manual-mode', on : on}); });
 
@@ -87,7 +85,9 @@ void hand_picture(int number, const PixelBuffer& pixels) {
 
 void show_area_and_wait() { vemba_show_area_and_wait(); }
 
-void show_picture(int number) { vemba_show_picture(number); }
+void show_picture(int number) {
+  if (vemba_show_picture(number)) vemba_put_drawing_up();
+}
 
 void take_in_messages() { vemba_take_in_messages(); }
 

@@ -9,17 +9,19 @@
 // the two (the worker's side of them is app/web/worker.js, the page's app/web/site/page.js).
 namespace page_connection {
 
-// Makes a decoded picture ready to draw, once, under its number: where the worker draws the
-// area (the page handed it its canvas), an ImageBitmap the worker keeps; elsewhere a copy handed
-// to the page. From then on showing it takes only its number.
+// Makes a decoded picture ready to draw, once, under its number: an ImageBitmap, which the worker
+// keeps where it draws the area (the page handed it its canvas) and hands to the page elsewhere.
+// From then on showing it takes only its number; the pixels may be overwritten once this returns.
 void hand_picture(int number, const PixelBuffer& pixels);
 
 // Waits until every picture is ready to draw, then asks the page to show the picture area and
 // waits until it has, with the keyboard focus on the area.
 void show_area_and_wait();
 
-// Draws the picture at once if none was drawn within the last display frame, else at the next
-// one (the last picture shown by then); where the page draws, tells it the number to draw.
+// Where the worker draws: after a long pass, draws the picture and waits until it is on the
+// screen, so that it shows through the pause that follows; after a short one, leaves it to the
+// worker's next display frame (the last picture shown by then). Where the page draws, tells it
+// the number to draw.
 void show_picture(int number);
 
 // Lets the worker take in the messages that have reached it (the page's input among them) and

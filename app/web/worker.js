@@ -8,7 +8,7 @@ Module.vembaEventsTaken = 0;
 
 // Where the page handed the worker its canvas, the worker draws Picture1 itself: the pictures
 // are ImageBitmaps made once, and showing one is a drawImage here, with no message to the page.
-// Without it (no OffscreenCanvas), the page draws, from copies of the pictures handed to it.
+// Without it (no OffscreenCanvas), the page draws, from the ImageBitmaps handed to it.
 Module.vembaCanvas = null;
 
 (() => {
@@ -27,16 +27,27 @@ Module.vembaCanvas = null;
   });
 
   // ---- Picture1 on the worker's canvas ----
-  // At most one picture a display frame: of several shown within one, the last, drawn at the
-  // next display frame. A picture shown when none has been drawn for a display frame is drawn
-  // at once, so that it is on the screen through the pause that follows, however long; the
-  // worker's display frames are only seen between passes.
+  // What the worker draws reaches the screen only once its event loop has run: Chromium pushes
+  // the canvas at the worker's next display frame (a message round trip alone often leaves it
+  // behind), Firefox once the tasks queued by the drawing have run (it fires an animation frame
+  // callback at once, before them). So a drawing is put up by waiting for a display frame of
+  // the worker and then for a message round trip.
+  //
+  // At most one picture a display frame. A picture shown when none was drawn in the last display
+  // frame is drawn at once; after a long pass it is also put up before its pause begins, so that
+  // it is on the screen through all of that pause: the wait, at most a display frame, is small
+  // beside the pass, where on a short pass it would slow the pace. A picture shown sooner is
+  // drawn at the worker's next display frame, which comes while the program takes its messages
+  // in at the end of a pause: at a pace faster than the display a pass stays cheap, with no wait
+  // of its own, and every display frame shows the last picture shown by then.
+  const LONG_PASS_FRAMES = 6;
   const painter = Module.vembaPainter = {
     context: null,
     bitmaps: [],      // ImageBitmaps (or promises of them) by the program's picture number
     wanted: -1,       // the picture the program showed last
     drawn: -1,        // the picture on the canvas
     drawnAt: -Infinity,
+    shownAt: -Infinity,
     frameMs: 1000 / 60,  // one display frame, as the worker's display frames show it
     frameAsked: false,
     lastFrameAt: null,
@@ -44,6 +55,10 @@ Module.vembaCanvas = null;
       vembaArea.drawPicture(painter.context, painter.bitmaps[painter.wanted]);
       painter.drawn = painter.wanted;
       painter.drawnAt = performance.now();
+    },
+    nextFrame(callback) {
+      if (self.requestAnimationFrame) requestAnimationFrame(callback);
+      else setTimeout(() => callback(performance.now()), painter.frameMs);
     },
     onFrame(now) {
       painter.frameAsked = false;
@@ -63,20 +78,24 @@ Module.vembaCanvas = null;
     askForFrame() {
       if (painter.frameAsked) return;
       painter.frameAsked = true;
-      if (self.requestAnimationFrame) requestAnimationFrame(painter.onFrame);
-      else setTimeout(() => painter.onFrame(performance.now()), painter.frameMs);
+      painter.nextFrame(painter.onFrame);
     },
+    // Returns true when the picture was drawn at once after a long pass and must be put up
+    // (putUp) before the program goes on.
     show(number) {
+      const now = performance.now();
+      const pass = now - painter.shownAt;
+      painter.shownAt = now;
       painter.wanted = number;
-      if (number === painter.drawn) return;
-      if (performance.now() - painter.drawnAt >= painter.frameMs) painter.draw();
+      if (number === painter.drawn) return false;
+      if (now - painter.drawnAt >= painter.frameMs) {
+        painter.draw();
+        return pass >= LONG_PASS_FRAMES * painter.frameMs;
+      }
       painter.askForFrame();
+      return false;
     },
-    // Called as the program lets its messages in: a picture left waiting for a display frame
-    // that the count held off is drawn now.
-    catchUp() {
-      if (painter.wanted !== painter.drawn && performance.now() - painter.drawnAt >= painter.frameMs) painter.draw();
-    },
+    putUp: () => new Promise(resolve => painter.nextFrame(resolve)).then(Module.vembaTakeInMessages),
   };
 
   // A fault of the WebAssembly machine, or a program that could not be loaded, is fatal as the

@@ -7,8 +7,8 @@
 //   memory                what Chromium's processes hold (proportional set size), the program's
 //                         site against an empty page
 //   start-up steps        from navigation start: the worker started, the first picture handed
-//                         to the page (program loaded and compiled, calibrated, pictures
-//                         decoded), the area shown
+//                         to the page (where the page draws), the area shown (program loaded
+//                         and compiled, calibrated, pictures decoded and made bitmaps)
 //   download size         the site's files as a visitor's browser fetches them
 //   web_bench.mjs <site folder> [runs]
 import {copyFile, readdir, readFile, stat} from 'node:fs/promises';
@@ -135,7 +135,7 @@ for (const name of (await readdir(site)).filter(name => name !== 'bench-empty.ht
 const ms = value => (value === null || value === undefined ? 'not seen' : `${value.toFixed(0)} ms`);
 console.log(`browser benchmarks, median of ${runs} runs in Debian's Chromium (${(await stat('/usr/bin/chromium')).isFile() ? 'headless' : ''}):`);
 console.log(`  load to first frame:   site ${ms(median(results.site.load))}, empty page ${ms(median(results.empty.load))} (to its first display frame)`);
-console.log(`  from navigation start: worker started ${ms(median(results.site.worker))}, first picture handed over ${ms(median(results.site.pictures))} (program loaded and compiled, calibrated, 24 pictures decoded), area shown ${ms(median(results.site.area))}`);
+console.log(`  from navigation start: worker started ${ms(median(results.site.worker))}, first picture handed to the page ${ms(median(results.site.pictures))} (only where the page draws: program loaded and compiled, calibrated, first picture decoded), area shown ${ms(median(results.site.area))}`);
 console.log(`  long tasks (> 50 ms) on the page's thread in start-up: ${results.site.longTasks.join(', ')} (runs), the longest ${results.site.longest.map(v => v.toFixed(0)).join(', ')} ms`);
 console.log(`  runs, load to first frame: site ${results.site.load.map(v => v.toFixed(0)).join(', ')} ms; memory: site ${results.site.memory.map(v => v.toFixed(0)).join(', ')} MB, empty ${results.empty.memory.map(v => v.toFixed(0)).join(', ')} MB`);
 console.log(`  memory (PSS of all Chromium's processes): site ${median(results.site.memory).toFixed(0)} MB, empty page ${median(results.empty.memory).toFixed(0)} MB`);

@@ -48,6 +48,11 @@ test('the picture on screen is the one of the pass that pauses, exactly as decod
   try {
     for (let l = 0; l <= 3; ++l) {
       assert.equal(await site.told.next(), `shown ${l}`);
+      if (l === 0) {
+        // Decoded one after another into the room of one picture, never all 24 held at once.
+        const memory = await site.page.evaluate(() => window.vembaTesting.programMemory);
+        assert.ok(memory < 24 * 1024 * 768 * 4, `the program's memory holds ${memory} bytes`);
+      }
       const shown = await shownInterior(site.page);
       assert.ok(shown.equals(await heldPicture(site.page, l)), `frame ${l} on screen`);
       if (l > 0) assert.ok(!shown.equals(await heldPicture(site.page, l - 1)), `not frame ${l - 1}`);

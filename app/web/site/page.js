@@ -2,7 +2,7 @@
 // worker, so that its busy pauses never hold up the page: the page keeps painting and
 // answering while a pause counts. Where the browser offers OffscreenCanvas, the page hands
 // Picture1's canvas to the worker, which draws on it; elsewhere the page holds the 24 pictures,
-// decoded by the program and handed over once, and draws the one the program names. It
+// bitmaps the program made and handed over once, and draws the one the program names. It
 // forwards its input to the program as it happens, in picture-area terms.
 'use strict';
 
@@ -14,14 +14,12 @@
   // The kinds of the events forwarded to the program (app/web/page_event.h).
   const CHARACTER = 1, MOVE = 2, PRESS = 3, RELEASE = 4, SECOND_PRESS = 5, LET_GO = 6;
 
-  // Where the browser can hand a canvas to a worker, the program's worker can draw Picture1
-  // itself, and the page's thread then takes no pixels and no message per pass. But what a worker
-  // draws reaches the screen only when the worker lets its event loop run, which the program
-  // does once a pass, after the pause: each picture appeared a pass late (keys seemed to act a
-  // pass late) at every pace slower than the display. Until the worker puts its drawing up before
-  // the pause, the page draws in every engine, as WebKitGTK 2.50 needs anyway (it showed only
-  // the first thing its worker drew on a canvas handed to it).
-  const WORKER_DRAWS = false;
+  // Where the browser can hand a canvas to a worker, the program's worker draws Picture1 itself:
+  // the page's thread then takes no pixels and no message per pass. WebKit (Safari's engine)
+  // has the call, but WebKitGTK 2.50 showed only the first thing its worker drew on the canvas
+  // and never a picture after it, so there the page draws, as it does without the call.
+  const WORKER_DRAWS = typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function' &&
+                       navigator.vendor !== 'Apple Computer, Inc.';
 
   const frame = document.getElementById('frame');
   const area = document.getElementById('Picture1');
@@ -103,25 +101,17 @@
   function onProgramMessage(event) {
     const message = event.data;
     switch (message.type) {
-      case 'picture': {
-        const pixels = new ImageData(new Uint8ClampedArray(message.pixels), message.width, message.height);
-        const number = message.number;
-        pictures[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS)
-          .then(bitmap => { pictures[number] = bitmap; return bitmap; });
+      case 'picture':
+        pictures[message.number] = message.bitmap;
         break;
-      }
       case 'show-area':
-        // Every picture ready to draw first, so that the first one shown appears at once (where
-        // the worker draws, it has waited for its own).
-        Promise.all(pictures).then(() => {
-          if (!program) return;
-          notice.hidden = true;
-          frame.classList.remove('hidden');
-          commandBar.hidden = false;
-          fitToViewport();
-          area.focus({preventScroll: true});
-          program.postMessage({type: 'area-shown'});
-        }, error => reportFatalError(`Run-time error: cannot hold the pictures: ${error}`));
+        // Every picture has come before this, ready to draw.
+        notice.hidden = true;
+        frame.classList.remove('hidden');
+        commandBar.hidden = false;
+        fitToViewport();
+        area.focus({preventScroll: true});
+        program.postMessage({type: 'area-shown'});
         break;
       case 'show':
         wanted = message.number;

@@ -1,12 +1,14 @@
 // How long the browser build takes to decode the 24 carried pictures: the same decoder and
 // memory as the page's worker, in WebAssembly, run by node on V8, the engine Chromium runs the
-// site on. The first run also writes the pictures' memory for the first time, as a start does.
+// site on, each picture decoded as it is asked for, one after another, as a start does. The
+// first run also writes the picture's memory for the first time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "frames/decoded_frames.h"
+#include "frames/frame_count.h"
 
 int main() {
   constexpr int kRuns = 7;
@@ -15,6 +17,7 @@ int main() {
     const auto start = std::chrono::steady_clock::now();
     DecodedFrames frames;
     frames.finish();
+    for (int K = 1; K <= kFrameCount; ++K) frames.pixels(K);
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   const double first = milliseconds.front();

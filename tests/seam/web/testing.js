@@ -33,10 +33,7 @@
     free() { testing.worker.postMessage({type: 'go', free: true}); },
     // The picture under a number, as the side that draws it holds it.
     picture(number) {
-      if (testing.handed[number]) {
-        const {width, height, pixels} = testing.handed[number];
-        return createImageBitmap(new ImageData(new Uint8ClampedArray(pixels), width, height), vembaArea.BITMAP_OPTIONS);
-      }
+      if (testing.handed[number]) return createImageBitmap(testing.handed[number].bitmap);
       return new Promise(resolve => {
         const onPicture = event => {
           if (event.data.type !== 'picture!' || event.data.number !== number) return;

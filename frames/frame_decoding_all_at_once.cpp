@@ -1,0 +1,3 @@
+#include "frames/frame_decoding.h"
+
+FrameDecoding frame_decoding() { return FrameDecoding::kAllAtOnce; }
