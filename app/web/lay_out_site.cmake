@@ -1,6 +1,6 @@
 # Lays out a site (see vemba_web_site in CMakeLists.txt). Run by the build with
-#   -D SITE=<folder> -D SOURCE=<app/web/site> -D ICONS=<drawn icons> -D PROGRAM=<program .js>
-#   -D SCRIPTS=<extra page scripts>
+#   -D SITE=<folder> -D SOURCE=<app/web/site> -D GENERATED=<its files made from the program's
+#   headers> -D ICONS=<drawn icons> -D PROGRAM=<program .js> -D SCRIPTS=<extra page scripts>
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
@@ -8,8 +8,11 @@ get_filename_component(program_dir ${PROGRAM} DIRECTORY)
 get_filename_component(program_name ${PROGRAM} NAME_WE)
 file(COPY_FILE ${PROGRAM} ${SITE}/vemba-kidney.js)
 file(COPY_FILE ${program_dir}/${program_name}.wasm ${SITE}/vemba-kidney.wasm)
-foreach(file area.js page.js page.css manifest.webmanifest)
+foreach(file messages.js area.js page.js manifest.webmanifest)
   file(COPY_FILE ${SOURCE}/${file} ${SITE}/${file})
+endforeach()
+foreach(file window.js page.css)
+  file(COPY_FILE ${GENERATED}/${file} ${SITE}/${file})
 endforeach()
 file(GLOB icons ${ICONS}/*)
 file(COPY ${icons} DESTINATION ${SITE})
@@ -20,7 +23,7 @@ foreach(script IN LISTS SCRIPTS)
   file(COPY_FILE ${script} ${SITE}/${name})
   string(APPEND extra_scripts "<script src=\"${name}\"></script>\n")
 endforeach()
-configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
+configure_file(${GENERATED}/index.html ${SITE}/index.html @ONLY)
 
 # The service worker keeps every file of the site. Its cache is named after their contents, so
 # a site built anew replaces the cache of the one before.

@@ -21,7 +21,7 @@ EM_JS(void, vemba_hand_picture, (int number, const std::uint8_t* bgrx, int width
   const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
   painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
     if (keep) return painter.bitmaps[number] = bitmap;
-    postMessage({type : 'picture', number : number, bitmap : bitmap}, [bitmap]);
+    postMessage({type: vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
     return null;
   });
 });
@@ -34,14 +34,14 @@ EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
   painter.rgba = null;
   await new Promise(resolve => {
     Module.vembaAreaShown = resolve;
-    postMessage({type : 'show-area'});
+    postMessage({type: vembaMessages.SHOW_AREA});
   });
 });
 
 // Returns true when the worker drew the picture at once, to be put up before the program goes on.
 EM_JS(bool, vemba_show_picture, (int number), {
   if (Module.vembaPainter.context) return Module.vembaPainter.show(number);
-  postMessage({type : 'show', number : number});
+  postMessage({type: vembaMessages.SHOW, number : number});
   return false;
 });
 
@@ -51,7 +51,7 @@ EM_ASYNC_JS(void, vemba_put_drawing_up, (), { await Module.vembaPainter.putUp();
 
 EM_ASYNC_JS(void, vemba_take_in_messages, (), { await Module.vembaTakeInMessages(); });
 
-EM_JS(void, vemba_tell_manual_mode, (bool on), { postMessage({type : 'manual-mode', on : on}); });
+EM_JS(void, vemba_tell_manual_mode, (bool on), { postMessage({type: vembaMessages.MANUAL_MODE, on : on}); });
 
 EM_JS(int, vemba_pending_events, (), { return Module.vembaEvents.length - Module.vembaEventsTaken; });
 
@@ -66,7 +66,7 @@ EM_JS(void, vemba_next_event, (std::int32_t* into), {
 });
 
 EM_ASYNC_JS(void, vemba_end, (), {
-  postMessage({type : 'ended'});
+  postMessage({type: vembaMessages.ENDED});
   // Never goes on: the page ends the worker, and no more of the program runs meanwhile.
   await new Promise(() => {});
 });
@@ -74,7 +74,7 @@ EM_ASYNC_JS(void, vemba_end, (), {
 EM_JS(void, vemba_report_fatal_error, (const char* text), {
   const message = UTF8ToString(text);
   console.error('vemba-kidney: ' + message);
-  postMessage({type : 'fatal', text : message});
+  postMessage({type: vembaMessages.FATAL, text : message});
 });
 
 namespace page_connection {

@@ -102,22 +102,22 @@ Module.vembaCanvas = null;
   // program's own faults are: the page shows the report. It may happen inside a promise, which
   // the page would not hear of.
   const reportFault = what => {
-    const text = `Run-time error: ${what}`;
+    const text = vembaWindow.fatalReportText(String(what ?? ''));
     console.error(`vemba-kidney: ${text}`);
-    postMessage({type: 'fatal', text});
+    postMessage({type: vembaMessages.FATAL, text});
   };
   Module.onAbort = what => reportFault(what);
   self.addEventListener('unhandledrejection', event => reportFault(event.reason));
 
   self.addEventListener('message', event => {
     const message = event.data;
-    if (message.type === 'input') {
+    if (message.type === vembaMessages.INPUT) {
       Module.vembaEvents.push(message.event);
-    } else if (message.type === 'canvas') {
+    } else if (message.type === vembaMessages.CANVAS) {
       Module.vembaCanvas = message.canvas;
       painter.context = message.canvas.getContext('2d', {alpha: false});
       vembaArea.drawEmpty(painter.context);
-    } else if (message.type === 'area-shown' && Module.vembaAreaShown) {
+    } else if (message.type === vembaMessages.AREA_SHOWN && Module.vembaAreaShown) {
       const resumeProgram = Module.vembaAreaShown;
       Module.vembaAreaShown = null;
       resumeProgram();

@@ -1,23 +1,16 @@
 // Picture1 as it is drawn on its canvas, by whichever side draws it: the worker where the page
 // can hand it the canvas (OffscreenCanvas), the page itself elsewhere. Loaded by the page before
-// page.js and put before the program's own code in the worker by the build.
+// page.js and put before the program's own code in the worker by the build, after window.js.
 'use strict';
 
 self.vembaArea = (() => {
-  // 1018 x 736 on screen, a 2 px sunken edge around an interior whose top-left pixel shows the
-  // picture's, unscaled; the interior's visible part is 1014 x 734.
-  const WIDTH = 1018;
-  const HEIGHT = 736;
-  const EDGE = 2;
+  // On screen, a sunken edge around an interior whose top-left pixel shows the picture's,
+  // unscaled. The area's bottom edge lies below the window; only the top, left and right edges
+  // are seen.
+  const {AREA_WIDTH: WIDTH, AREA_HEIGHT: HEIGHT, EDGE} = vembaWindow;
+  const {OUTER_SHADOW, INNER_SHADOW, OUTER_HIGHLIGHT, INNER_HIGHLIGHT, CONTROL_BACKGROUND} = vembaWindow;
   const VISIBLE_WIDTH = WIDTH - 2 * EDGE;
   const VISIBLE_HEIGHT = HEIGHT - EDGE;
-  // The area is 768 high and its bottom edge lies below the window; only the top, left and
-  // right edges are seen. The classic desktop's colours.
-  const OUTER_SHADOW = 'rgb(160,160,160)';
-  const INNER_SHADOW = 'rgb(105,105,105)';
-  const OUTER_HIGHLIGHT = 'rgb(255,255,255)';
-  const INNER_HIGHLIGHT = 'rgb(227,227,227)';
-  const CONTROL_BACKGROUND = 'rgb(240,240,240)';
 
   return {
     WIDTH, HEIGHT, EDGE,

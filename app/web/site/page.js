@@ -83,7 +83,7 @@
   }
 
   function forward(event) {
-    if (program) program.postMessage({type: 'input', event});
+    if (program) program.postMessage({type: vembaMessages.INPUT, event});
   }
 
   // A fatal fault: the program's own report, or a fault of the worker that ran it (a program
@@ -101,32 +101,32 @@
   function onProgramMessage(event) {
     const message = event.data;
     switch (message.type) {
-      case 'picture':
+      case vembaMessages.PICTURE:
         pictures[message.number] = message.bitmap;
         break;
-      case 'show-area':
+      case vembaMessages.SHOW_AREA:
         // Every picture has come before this, ready to draw.
         notice.hidden = true;
         frame.classList.remove('hidden');
         commandBar.hidden = false;
         fitToViewport();
         area.focus({preventScroll: true});
-        program.postMessage({type: 'area-shown'});
+        program.postMessage({type: vembaMessages.AREA_SHOWN});
         break;
-      case 'show':
+      case vembaMessages.SHOW:
         wanted = message.number;
         askForPaint();
         break;
-      case 'ended':
+      case vembaMessages.ENDED:
         // The program has stopped for good; ending its worker frees the processor and memory.
         stopProgram();
         commandBar.hidden = true;
         showNotice('The illustration has ended.', true);
         break;
-      case 'fatal':
+      case vembaMessages.FATAL:
         reportFatalError(message.text);
         break;
-      case 'manual-mode':
+      case vembaMessages.MANUAL_MODE:
         manualMode.textContent = message.on ? 'By hand: on' : 'By hand: off';
         manualMode.classList.toggle('on', Boolean(message.on));
         break;
@@ -139,12 +139,12 @@
     try {
       program = new Worker('vemba-kidney.js');
     } catch (error) {
-      reportFatalError(`Run-time error: cannot start the program: ${error.message}`);
+      reportFatalError(vembaWindow.fatalReportText(`cannot start the program: ${error.message}`));
       return;
     }
     if (WORKER_DRAWS) {
       const canvas = area.transferControlToOffscreen();
-      program.postMessage({type: 'canvas', canvas}, [canvas]);
+      program.postMessage({type: vembaMessages.CANVAS, canvas}, [canvas]);
     } else {
       context = area.getContext('2d', {alpha: false});
       vembaArea.drawEmpty(context);
@@ -152,7 +152,7 @@
     program.onmessage = onProgramMessage;
     program.onerror = event => {
       event.preventDefault();
-      reportFatalError(`Run-time error: ${event.message || 'the program could not be loaded'}`);
+      reportFatalError(vembaWindow.fatalReportText(event.message || 'the program could not be loaded'));
     };
   }
 

@@ -10,13 +10,13 @@
 EM_ASYNC_JS(int, vemba_frame_shown_and_wait, (int l), {
   return await new Promise(resolve => {
     const onGo = event => {
-      if (event.data.type !== 'go') return;
+      if (event.data.type !== vembaMessages.GO) return;
       self.removeEventListener('message', onGo);
       resolve(event.data.free ? 1 : 0);
     };
     self.addEventListener('message', onGo);
     // With the program's memory as it stands, for the tests that watch it.
-    postMessage({type : 'frame-shown', l : l, memory : HEAP8.length});
+    postMessage({type: vembaMessages.FRAME_SHOWN, l : l, memory : HEAP8.length});
   });
 });
 

@@ -28,20 +28,20 @@
     handed: [],
     // The program's memory (its WebAssembly memory, in bytes) when it last showed a frame.
     programMemory: 0,
-    go() { testing.worker.postMessage({type: 'go'}); },
+    go() { testing.worker.postMessage({type: vembaMessages.GO}); },
     // The program runs on freely from now on: it never waits at a frame or reports one again.
-    free() { testing.worker.postMessage({type: 'go', free: true}); },
+    free() { testing.worker.postMessage({type: vembaMessages.GO, free: true}); },
     // The picture under a number, as the side that draws it holds it.
     picture(number) {
       if (testing.handed[number]) return createImageBitmap(testing.handed[number].bitmap);
       return new Promise(resolve => {
         const onPicture = event => {
-          if (event.data.type !== 'picture!' || event.data.number !== number) return;
+          if (event.data.type !== vembaMessages.PICTURE_COPY || event.data.number !== number) return;
           testing.worker.removeEventListener('message', onPicture);
           resolve(event.data.bitmap);
         };
         testing.worker.addEventListener('message', onPicture);
-        testing.worker.postMessage({type: 'picture?', number});
+        testing.worker.postMessage({type: vembaMessages.PICTURE_ASKED, number});
       });
     },
   };
@@ -62,19 +62,19 @@
       this.addEventListener('message', event => {
         const message = event.data;
         testing.messages[message.type] = (testing.messages[message.type] ?? 0) + 1;
-        if (message.type === 'picture') testing.handed[message.number] = message;
-        if (message.type === 'frame-shown') {
+        if (message.type === vembaMessages.PICTURE) testing.handed[message.number] = message;
+        if (message.type === vembaMessages.FRAME_SHOWN) {
           testing.programMemory = message.memory;
           afterPaint().then(() => tell(`shown ${message.l}`));
         }
-        if (message.type === 'ended') afterPaint().then(() => tell('ended'));
-        if (message.type === 'fatal') afterPaint().then(() => tell(`fatal ${reportText()}`));
+        if (message.type === vembaMessages.ENDED) afterPaint().then(() => tell('ended'));
+        if (message.type === vembaMessages.FATAL) afterPaint().then(() => tell(`fatal ${reportText()}`));
       });
       this.addEventListener('error', () => afterPaint().then(() => tell(`fatal ${reportText()}`)));
     }
 
     postMessage(message, transfer) {
-      if (message.type === 'input') testing.forwarded.push(message.event);
+      if (message.type === vembaMessages.INPUT) testing.forwarded.push(message.event);
       super.postMessage(message, transfer);
     }
   };
