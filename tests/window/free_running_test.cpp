@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
@@ -27,6 +28,8 @@ using namespace std::chrono_literals;
 // The program's time of one count, fastest first: a pass at the start pace holds its frame about
 // 0.5 s, 1 s, and 2 s as shipped.
 constexpr std::array<std::chrono::nanoseconds, 3> kCountDurations{500ns, 1000ns, 2000ns};
+// The counts of a pause at the start pace.
+constexpr std::int64_t kStartPaceCounts = 1'000'001;
 // Long enough for several passes however busy the machine.
 constexpr auto kFrameTimeout = std::chrono::seconds(60);
 // How often a play that came too late to act within its pause is played again.
@@ -66,12 +69,17 @@ class Watch {
 };
 
 // Plays `action` in the pause that has just begun, and gives the frame on screen in that pause;
-// nothing when the pause ended before the input had reached the program's window system.
-std::optional<int> play_mid_pause(Session& session, Watch& watch, const std::function<void(Hands&)>& action) {
+// nothing when the pause ended before the input had reached the program's window system, or when
+// playing and looking took longer than `latest`: the screen shows the next frame a moment after
+// the pause's end, so input that arrives near the end could be judged in time and act a pass
+// late. At the faster paces a play must be done within the first part of its pause.
+std::optional<int> play_mid_pause(Session& session, Watch& watch, std::chrono::steady_clock::duration latest,
+                                  const std::function<void(Hands&)>& action) {
   const int frame = watch.next_frame();
+  const auto seen = std::chrono::steady_clock::now();
   action(session.input);
   session.input.sync();
-  if (!watch.still_shows(frame)) return std::nullopt;
+  if (!watch.still_shows(frame) || std::chrono::steady_clock::now() - seen > latest) return std::nullopt;
   return frame;
 }
 
@@ -87,6 +95,11 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   SessionOptions options;
   options.count_duration = count_duration;
   Session session(options);
+  // At the shipped pace as the program was always tested; faster, within a quarter of a pause.
+  using Duration = std::chrono::steady_clock::duration;
+  const Duration latest = count_duration == kCountDurations.back()
+                              ? Duration::max()
+                              : std::chrono::duration_cast<Duration>(count_duration * kStartPaceCounts / 4);
   // The pointer is put on the area while the program starts, so that the move is taken in before
   // the start pace is set; a click where it rests then moves nothing and leaves the pace alone.
   session.input.point_at_interior(kMiddleColumn, kMiddleRow);
@@ -105,7 +118,9 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   for (const RunKey& key : keys) {
     SCOPED_TRACE(key.what);
     std::optional<int> played_on;
-    for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) played_on = play_mid_pause(session, watch, key.play);
+    for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) {
+      played_on = play_mid_pause(session, watch, latest, key.play);
+    }
     if (!played_on) {
       too_late = true;
       return;
@@ -116,7 +131,7 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   // The last key left the cycle running forward. A click switches manual mode on and saves that
   // run; minus in the same pause runs backward. A second click, alone in a pause, puts the
   // forward run back at the very next pass.
-  const auto click_and_minus = play_mid_pause(session, watch, [](Hands& input) {
+  const auto click_and_minus = play_mid_pause(session, watch, latest, [](Hands& input) {
     input.click(Button1);
     input.type("-");
   });
@@ -125,7 +140,7 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
     return;
   }
   ASSERT_EQ(watch.next_frame(), frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
-  const auto second_click = play_mid_pause(session, watch, [](Hands& input) { input.click(Button1); });
+  const auto second_click = play_mid_pause(session, watch, latest, [](Hands& input) { input.click(Button1); });
   if (!second_click) {
     too_late = true;
     return;
