@@ -59,7 +59,6 @@ export async function openSharedChromium(listing) {
       const renderersBefore = await rendererIds(browser);
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.bringToFront();
       return {
         pages: () => context.pages(),
         newPage: () => context.newPage(),
