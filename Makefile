@@ -1,26 +1,26 @@
 # The commands a fresh Debian machine needs: `make run` and `make test`, the Windows program's
 # `make windows` and `make package-windows`, and the browser site's `make web` and `make serve-web`.
 # Each installs what is missing first (only what its purpose needs), then builds with CMake: the
-# Linux program in build/, the Windows program in build-windows/.
+# Linux program in build/, the Windows program in build-windows/, the browser site in build-web/.
+# The two cross builds run the Linux build's tools, so they are always built from the Linux build
+# (cmake/VembaCrossBuilds.cmake), by these targets and by `make test` alike.
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
 DEPS  := ./scripts/install-deps.sh
-TOOLCHAIN := cmake/mingw-w64-x86_64.cmake
 
 .PHONY: configure run test bench frames package windows package-windows web serve-web clean
 
 # Whether the Linux build also cross-builds the Windows program (VEMBA_WINDOWS) and the browser
-# site (VEMBA_WEB): every target that configures says it, so that what one target left in the
-# cache never carries over.
+# site (VEMBA_WEB), and where: every target that configures says it, so that what one target
+# left in the cache never carries over.
 ALSO_WINDOWS = OFF
 ALSO_WEB = OFF
-WINDOWS_BUILD_FLAG = -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD))
-WEB_BUILD_FLAG = -DVEMBA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD))
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMBA_WINDOWS=$(ALSO_WINDOWS) -DVEMBA_WEB=$(ALSO_WEB) \
+	  -DVEMBA_WINDOWS_BUILD_DIR=$(abspath $(WINDOWS_BUILD)) -DVEMBA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD)) \
 	  $(CONFIGURE_FLAGS)
 
 run:
@@ -34,14 +34,14 @@ run:
 # run under Wine.
 test:
 	$(DEPS) run test windows web
-	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON CONFIGURE_FLAGS="$(WINDOWS_BUILD_FLAG) $(WEB_BUILD_FLAG)"
+	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:
 	$(DEPS) run bench windows web
-	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON CONFIGURE_FLAGS="$(WINDOWS_BUILD_FLAG) $(WEB_BUILD_FLAG)"
+	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
 	cmake --build $(BUILD) -j $(JOBS) --target run-benchmarks
 
 frames:
@@ -49,36 +49,29 @@ frames:
 	$(MAKE) configure
 	cmake --build $(BUILD) --target frames
 
+# The Debian package, built from what it carries alone (packaging/), not the tests.
 package:
 	$(DEPS) run package
 	$(MAKE) configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target packaged
 	cd $(BUILD) && cpack -G DEB
 
-# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it. The cross
-# build runs the build-time tools of the Linux build, so those are built there first (the Linux
-# build configured if it never was).
+# The Windows program, vemba-kidney.exe: one executable that needs nothing beside it, and only it
+# (its tests are built by `make test`).
 windows:
 	$(DEPS) run windows
-	[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) configure
-	cmake --build $(BUILD) -j $(JOBS) --target build-tools
-	cmake -S . -B $(WINDOWS_BUILD) --toolchain $(TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
-	  -DVEMBA_BUILD_TOOLS_FILE=$(abspath $(BUILD))/build-tools.cmake
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vemba-kidney
+	$(MAKE) configure ALSO_WINDOWS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target windows-program-shipped
 
 # Its installer (per user, no administrator rights) and a zip of the executable alone.
 package-windows: windows
 	cd $(WINDOWS_BUILD) && cpack
 
-# The browser site, build-web/site/: static files that any web server can host. Like the Windows
-# program it runs the build-time tools of the Linux build, built there first.
+# The browser site, build-web/site/: static files that any web server can host.
 web:
 	$(DEPS) run web
-	[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) configure
-	cmake --build $(BUILD) -j $(JOBS) --target build-tools
-	cmake -S . -B $(WEB_BUILD) --toolchain cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DVEMBA_BUILD_TOOLS_FILE=$(abspath $(BUILD))/build-tools.cmake
-	cmake --build $(WEB_BUILD) -j $(JOBS) --target site
+	$(MAKE) configure ALSO_WEB=ON
+	cmake --build $(BUILD) -j $(JOBS) --target web-site-shipped
 
 # Serves it on this machine's loopback address, for a browser here to open.
 serve-web: web

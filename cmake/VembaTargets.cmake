@@ -21,7 +21,11 @@ option(VEMBA_SANITIZED_TESTS "Also build and run the display-free tests under AS
 
 # Any report ends the run with a failure instead of printing and going on. AddressSanitizer
 # checks every access itself, so the checked copies of _FORTIFY_SOURCE would only stand in its way.
-set(VEMBA_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -U_FORTIFY_SOURCE)
+# GCC's tracking of where each variable lives, on instrumented code, takes three times as long as
+# the rest of the compile; without it the debug information still names every function and line
+# a report shows, and the checks are the same.
+set(VEMBA_SANITIZER_COMPILE_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1
+    -U_FORTIFY_SOURCE -fno-var-tracking-assignments)
 set(VEMBA_SANITIZER_LINK_OPTIONS -fsanitize=address,undefined -fno-sanitize-recover=all)
 
 set(VEMBA_VARIANTS "")
@@ -56,6 +60,30 @@ function(_vemba_sanitize target)
   target_link_options(${target} PUBLIC ${VEMBA_SANITIZER_LINK_OPTIONS})
 endfunction()
 
+# vemba_precompiled_gtest(<target> [SANITIZED])
+#   Parsing GoogleTest's header takes most of the compile of a test source; <target> takes it
+#   precompiled once for all the test programs built the same way (plain, or with the sanitizers).
+function(vemba_precompiled_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SANITIZED" "" "")
+  set(variant "")
+  if(arg_SANITIZED)
+    set(variant _sanitized)
+  endif()
+  set(header_target vemba_gtest_header${variant})
+  if(NOT TARGET ${header_target})
+    # A test program itself, so that it is compiled exactly as the test programs are.
+    set(source ${CMAKE_BINARY_DIR}/vemba_gtest_header.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled GoogleTest header, for the test programs to reuse.\n")
+    add_executable(${header_target} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${header_target} PRIVATE GTest::gtest_main)
+    target_precompile_headers(${header_target} PRIVATE <gtest/gtest.h>)
+    if(variant)
+      _vemba_sanitize(${header_target})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${header_target})
+endfunction()
+
 function(vemba_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SANITIZED" "" "SOURCES;PUBLIC;PRIVATE")
   _vemba_twins(twins "${arg_SANITIZED}")
@@ -87,6 +115,9 @@ function(vemba_test name)
     if(variant)
       _vemba_sanitize(${target})
       set(prefix "sanitized.")
+      vemba_precompiled_gtest(${target} SANITIZED)
+    else()
+      vemba_precompiled_gtest(${target})
     endif()
     if(CMAKE_CROSSCOMPILING)
       set_property(GLOBAL APPEND PROPERTY VEMBA_CROSS_TESTS ${target})

@@ -224,8 +224,10 @@ const commands = {
   },
   async figures() {
     const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    // A shared browser (lib/chromium_slots.mjs) may still run renderers of the tests before.
+    const others = browser.othersRenderers ?? new Set();
     let cpu = 0;
-    for (const renderer of processInfo.filter(process => process.type === 'renderer')) {
+    for (const renderer of processInfo.filter(process => process.type === 'renderer' && !others.has(process.id))) {
       cpu += await workerRunSeconds(renderer.id);
     }
     const memory = await page.evaluate(() => window.vembaTesting.programMemory);

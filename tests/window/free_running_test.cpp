@@ -1,13 +1,18 @@
-// Keys and a click played at some moment of a pause, with the program running freely at its real
-// start pace as shipped: no stepping and no marker key, so nothing of the testing build's seam can
-// take input in for the program. Each acts in the very next pass. The test judges by the order of
-// the frames the screen shows, never by a time: a pass takes about 2 s, and the only thing a busy
-// machine could do to it is keep the test from playing within the pause it meant, which the test
-// sees (the frame has changed under it) and plays again.
+// Keys and a click played at some moment of a pause, with the program running freely: no stepping
+// and no marker key, so nothing of the testing build's seam can take input in for the program.
+// Each acts in the very next pass. The test judges by the order of the frames the screen shows,
+// never by a time. The only thing a busy machine could do to it is keep the test from playing
+// within the pause it meant, which the test sees (the frame has changed under it): a run key is
+// then played again, and a run that cannot go on is played again from the start at a slower pace,
+// down to the program's real start pace as shipped (a pass of about 2 s). The faster paces only
+// shorten the pauses; what a pass does with the input it finds is the same at every pace.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,8 +23,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program's own time of one count: a pass at the start pace holds its frame about 2 s.
-constexpr std::chrono::nanoseconds kRealCountDuration{2000};
+// The program's time of one count, fastest first: a pass at the start pace holds its frame about
+// 0.5 s, 1 s, and 2 s as shipped.
+constexpr std::array<std::chrono::nanoseconds, 3> kCountDurations{500ns, 1000ns, 2000ns};
+// The counts of a pause at the start pace.
+constexpr std::int64_t kStartPaceCounts = 1'000'001;
 // Long enough for several passes however busy the machine.
 constexpr auto kFrameTimeout = std::chrono::seconds(60);
 // How often a play that came too late to act within its pause is played again.
@@ -59,12 +67,17 @@ class Watch {
 };
 
 // Plays `action` in the pause that has just begun, and gives the frame on screen in that pause;
-// nothing when the pause ended before the input had reached the program's window system.
-std::optional<int> play_mid_pause(Session& session, Watch& watch, const std::function<void(Hands&)>& action) {
+// nothing when the pause ended before the input had reached the program's window system, or when
+// playing and looking took longer than `latest`: the screen shows the next frame a moment after
+// the pause's end, so input that arrives near the end could be judged in time and act a pass
+// late. At the faster paces a play must be done within the first part of its pause.
+std::optional<int> play_mid_pause(Session& session, Watch& watch, std::chrono::steady_clock::duration latest,
+                                  const std::function<void(Hands&)>& action) {
   const int frame = watch.next_frame();
+  const auto seen = std::chrono::steady_clock::now();
   action(session.input);
   session.input.sync();
-  if (!watch.still_shows(frame)) return std::nullopt;
+  if (!watch.still_shows(frame) || std::chrono::steady_clock::now() - seen > latest) return std::nullopt;
   return frame;
 }
 
@@ -74,10 +87,17 @@ struct RunKey {
   std::vector<int> next_frames;  // how far each of the next passes shows from the frame played on
 };
 
-TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
+// Plays the whole run at one pace; `too_late` says that some input reached the program's window
+// system only after the pause it was played in, so that the run could not go on.
+void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   SessionOptions options;
-  options.count_duration = kRealCountDuration;
+  options.count_duration = count_duration;
   Session session(options);
+  // At the shipped pace as the program was always tested; faster, within a quarter of a pause.
+  using Duration = std::chrono::steady_clock::duration;
+  const Duration latest = count_duration == kCountDurations.back()
+                              ? Duration::max()
+                              : std::chrono::duration_cast<Duration>(count_duration * kStartPaceCounts / 4);
   // The pointer is put on the area while the program starts, so that the move is taken in before
   // the start pace is set; a click where it rests then moves nothing and leaves the pace alone.
   session.input.point_at_interior(kMiddleColumn, kMiddleRow);
@@ -96,25 +116,48 @@ TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
   for (const RunKey& key : keys) {
     SCOPED_TRACE(key.what);
     std::optional<int> played_on;
-    for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) played_on = play_mid_pause(session, watch, key.play);
-    ASSERT_TRUE(played_on) << "the key never reached the program within the pause it was played in";
+    for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) {
+      played_on = play_mid_pause(session, watch, latest, key.play);
+    }
+    if (!played_on) {
+      too_late = true;
+      return;
+    }
     for (int by : key.next_frames) ASSERT_EQ(watch.next_frame(), frames_on(*played_on, by)) << "after frame " << *played_on;
   }
 
   // The last key left the cycle running forward. A click switches manual mode on and saves that
   // run; minus in the same pause runs backward. A second click, alone in a pause, puts the
   // forward run back at the very next pass.
-  const auto click_and_minus = play_mid_pause(session, watch, [](Hands& input) {
+  const auto click_and_minus = play_mid_pause(session, watch, latest, [](Hands& input) {
     input.click(Button::left);
     input.type("-");
   });
-  ASSERT_TRUE(click_and_minus) << "the click and minus came too late for their pause (a machine far too busy)";
+  if (!click_and_minus) {
+    too_late = true;
+    return;
+  }
   ASSERT_EQ(watch.next_frame(), frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
-  const auto second_click = play_mid_pause(session, watch, [](Hands& input) { input.click(Button::left); });
-  ASSERT_TRUE(second_click) << "the second click came too late for its pause (a machine far too busy)";
+  const auto second_click = play_mid_pause(session, watch, latest, [](Hands& input) { input.click(Button::left); });
+  if (!second_click) {
+    too_late = true;
+    return;
+  }
   EXPECT_EQ(second_click, frames_on(*click_and_minus, -3)) << "minus ran backward one frame a pass";
   EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 1)) << "the second click put the forward run back";
   EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 2)) << "and it goes on forward";
+}
+
+TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
+  for (const auto count_duration : kCountDurations) {
+    bool too_late = false;
+    play_run(count_duration, too_late);
+    if (HasFatalFailure() || !too_late) return;
+    std::cout << "input came too late for its pause with counts of " << count_duration.count()
+              << " ns: played again at a slower pace" << std::endl;
+  }
+  FAIL() << "input never reached the program within the pause it was played in, even at the shipped pace "
+            "(a machine far too busy)";
 }
 
 }  // namespace
