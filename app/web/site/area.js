@@ -6,9 +6,16 @@
 self.vembaArea = (() => {
   // On screen, a sunken edge around an interior whose top-left pixel shows the picture's,
   // unscaled. The area's bottom edge lies below the window; only the top, left and right edges
-  // are seen.
-  const {AREA_WIDTH: WIDTH, AREA_HEIGHT: HEIGHT, EDGE} = vembaWindow;
-  const {OUTER_SHADOW, INNER_SHADOW, OUTER_HIGHLIGHT, INNER_HIGHLIGHT, CONTROL_BACKGROUND} = vembaWindow;
+  // are seen. (Named one by one: the program's build drops a destructuring declaration from the
+  // scripts it puts before its own code.)
+  const WIDTH = vembaWindow.AREA_WIDTH;
+  const HEIGHT = vembaWindow.AREA_HEIGHT;
+  const EDGE = vembaWindow.EDGE;
+  const OUTER_SHADOW = vembaWindow.OUTER_SHADOW;
+  const INNER_SHADOW = vembaWindow.INNER_SHADOW;
+  const OUTER_HIGHLIGHT = vembaWindow.OUTER_HIGHLIGHT;
+  const INNER_HIGHLIGHT = vembaWindow.INNER_HIGHLIGHT;
+  const CONTROL_BACKGROUND = vembaWindow.CONTROL_BACKGROUND;
   const VISIBLE_WIDTH = WIDTH - 2 * EDGE;
   const VISIBLE_HEIGHT = HEIGHT - EDGE;
 
