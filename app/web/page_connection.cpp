@@ -5,20 +5,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/window_layout.h"
+#include "frames/frame_size.h"
+
 // The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
 
-// An ImageBitmap made once is the picture from then on: the worker keeps it where it draws the
-// area, and hands it to the page where the page draws (a bitmap moves to it without a copy).
-// Making a bitmap copies the pixels before the call returns, so the program's memory of the
-// picture is free for the next one at once, and where the worker keeps the bitmaps one buffer
-// serves every picture's conversion. Where the page draws (WebKit), each picture has a buffer
-// of its own: that the copy is taken at once was seen in Chromium and Firefox only.
-EM_JS(void, vemba_hand_picture, (int number, const std::uint8_t* bgrx, int width, int height, int pitch), {
+// An ImageBitmap made once, of the part of the picture the area shows, is the picture from then
+// on: the worker keeps it where it draws the area, and hands it to the page where the page draws
+// (a bitmap moves to it without a copy). Making a bitmap copies the pixels before the call
+// returns, so where the worker keeps the bitmaps the pixels are put in the canvas's order where
+// they lie, in the program's memory of the picture, which the next picture may take as soon as
+// this one is made: no other memory is taken. Where the page draws (WebKit), each picture has a
+// buffer of its own: that the copy is taken at once was seen in Chromium and Firefox only.
+EM_JS(void, vemba_hand_picture, (int number, std::uint8_t* bgrx, int pitch), {
   const painter = Module.vembaPainter;
   const keep = painter.context !== null;
-  if (keep && !painter.rgba) painter.rgba = new Uint32Array(width * height);
-  const rgba = vembaArea.rgbaPixels(HEAPU8.buffer, bgrx, width, height, pitch, keep ? painter.rgba : undefined);
-  const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer), width, height);
+  const size = vembaArea.VISIBLE_WIDTH * vembaArea.VISIBLE_HEIGHT;
+  const rgba = vembaArea.visibleRgbaPixels(HEAPU8.buffer, bgrx, pitch, keep ? undefined : new Uint32Array(size));
+  const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, 4 * size),
+                               vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT);
   painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
     if (keep) return painter.bitmaps[number] = bitmap;
     postMessage({type: vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
@@ -28,10 +33,9 @@ EM_JS(void, vemba_hand_picture, (int number, const std::uint8_t* bgrx, int width
 
 EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
   // Every picture ready to draw first, on whichever side draws, so that the first one shown
-  // appears at once; the buffer the pictures were converted in is no longer needed.
+  // appears at once.
   const painter = Module.vembaPainter;
   await Promise.all(painter.bitmaps);
-  painter.rgba = null;
   await new Promise(resolve => {
     Module.vembaAreaShown = resolve;
     postMessage({type: vembaMessages.SHOW_AREA});
@@ -80,7 +84,11 @@ EM_JS(void, vemba_report_fatal_error, (const char* text), {
 namespace page_connection {
 
 void hand_picture(int number, const PixelBuffer& pixels) {
-  vemba_hand_picture(number, pixels.data, pixels.width, pixels.height, pixels.pitch);
+  // Only the part the area shows becomes the bitmap: every frame must cover it. The pixels are
+  // no longer the program's once they are handed over (PictureMaker::make_picture), so they may
+  // be turned into the bitmap's order where they lie.
+  static_assert(kFrameWidth >= kInteriorWidth && kFrameHeight >= kVisibleInteriorHeight);
+  vemba_hand_picture(number, pixels.data, pixels.pitch);
 }
 
 void show_area_and_wait() { vemba_show_area_and_wait(); }

@@ -11,7 +11,8 @@ namespace page_connection {
 
 // Makes a decoded picture ready to draw, once, under its number: an ImageBitmap, which the worker
 // keeps where it draws the area (the page handed it its canvas) and hands to the page elsewhere.
-// From then on showing it takes only its number; the pixels may be overwritten once this returns.
+// From then on showing it takes only its number. The pixels are the page connection's to put in
+// the bitmap's order where they lie, and may be overwritten once this returns.
 void hand_picture(int number, const PixelBuffer& pixels);
 
 // Waits until every picture is ready to draw, then asks the page to show the picture area and

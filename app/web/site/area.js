@@ -40,19 +40,23 @@ self.vembaArea = (() => {
       line(CONTROL_BACKGROUND, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
     },
 
-    // A picture's visible part over the interior: every frame covers it whole.
+    // A picture's visible part over the interior: every frame covers it whole. The bitmap may
+    // hold the whole picture or only that part.
     drawPicture(context, bitmap) {
       context.drawImage(bitmap, 0, 0, VISIBLE_WIDTH, VISIBLE_HEIGHT, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
     },
 
-    // A decoded picture (blue, green, red, unused: a little-endian 0x00RRGGBB each) as the
-    // canvas's red, green, blue and opaque alpha, for createImageBitmap. rgba is filled and
-    // returned; pass one of width * height words to use again.
-    rgbaPixels(memory, bgrx, width, height, pitch, rgba = new Uint32Array(width * height)) {
-      for (let y = 0; y < height; ++y) {
-        const row = new Uint32Array(memory, bgrx + y * pitch, width);
-        const out = y * width;
-        for (let x = 0; x < width; ++x) {
+    // The part of a decoded picture (blue, green, red, unused: a little-endian 0x00RRGGBB each
+    // word, rows pitch bytes apart, from byte bgrx of memory) that the area ever shows, as the
+    // canvas's red, green, blue and opaque alpha, VISIBLE_WIDTH * VISIBLE_HEIGHT words in a row:
+    // bitmaps of only that part hold 4 MB less for the 24 pictures than whole ones. Into rgba,
+    // or, without it, over the picture itself, where no word is written before it is read.
+    VISIBLE_WIDTH, VISIBLE_HEIGHT,
+    visibleRgbaPixels(memory, bgrx, pitch, rgba = new Uint32Array(memory, bgrx, VISIBLE_WIDTH * VISIBLE_HEIGHT)) {
+      for (let y = 0; y < VISIBLE_HEIGHT; ++y) {
+        const row = new Uint32Array(memory, bgrx + y * pitch, VISIBLE_WIDTH);
+        const out = y * VISIBLE_WIDTH;
+        for (let x = 0; x < VISIBLE_WIDTH; ++x) {
           const v = row[x];
           rgba[out + x] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | ((v >>> 16) & 0xff);
         }

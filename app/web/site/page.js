@@ -98,6 +98,15 @@
     document.getElementById('report-start-again').focus();
   }
 
+  // Once loaded, the page works offline, and can be installed as an app. A service worker is
+  // only allowed on https or this machine's own addresses; elsewhere the page goes without. It
+  // is registered once the area is shown: its install downloads every file of the site again,
+  // which would otherwise compete with the program's own start-up.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(error => console.warn(`vemba-kidney: no offline copy: ${error}`));
+  }
+
   function onProgramMessage(event) {
     const message = event.data;
     switch (message.type) {
@@ -112,6 +121,7 @@
         fitToViewport();
         area.focus({preventScroll: true});
         program.postMessage({type: vembaMessages.AREA_SHOWN});
+        keepOfflineCopy();
         break;
       case vembaMessages.SHOW:
         wanted = message.number;
@@ -278,10 +288,4 @@
 
   fitToViewport();
   startProgram();
-
-  // Once loaded, the page works offline, and can be installed as an app. A service worker is
-  // only allowed on https or this machine's own addresses; elsewhere the page goes without.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(error => console.warn(`vemba-kidney: no offline copy: ${error}`));
-  }
 })();
