@@ -8,6 +8,8 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
+# Tests at once: most of them wait on a program's frames, so twice the cores keeps them busy.
+TEST_JOBS ?= $(shell echo $$(( 2 * $$(nproc) )))
 DEPS  := ./scripts/install-deps.sh
 
 .PHONY: configure run test bench frames package windows package-windows web serve-web clean
@@ -34,9 +36,9 @@ run:
 # run under Wine.
 test:
 	$(DEPS) run test windows web
-	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
+	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON CONFIGURE_FLAGS="-DVEMBA_TEST_JOBS=$(TEST_JOBS) $(CONFIGURE_FLAGS)"
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:

@@ -49,12 +49,18 @@ case "$action" in
       cp -a "$first/." "$copy/"
       printf '%s\n' "$copy" >>"$listing"
     done
+    # The prefixes' servers and services start side by side: each prefix is a Wine of its own.
+    starting=()
     while read -r prefix; do
-      WINEPREFIX=$prefix wineserver -p </dev/null >>"$prefix/wine.log" 2>&1
-      # The prefix's services start with its first program: here, rather than in a test's time,
-      # and without a test's lock on the prefix, which they would keep (in-wine-prefix.sh).
-      WINEPREFIX=$prefix "$here/wine-run.sh" cmd /c exit </dev/null >>"$prefix/wine.log" 2>&1
+      (
+        WINEPREFIX=$prefix wineserver -p </dev/null >>"$prefix/wine.log" 2>&1
+        # The prefix's services start with its first program: here, rather than in a test's
+        # time, and without a test's lock on the prefix, which they would keep (in-wine-prefix.sh).
+        WINEPREFIX=$prefix "$here/wine-run.sh" cmd /c exit </dev/null >>"$prefix/wine.log" 2>&1
+      ) &
+      starting+=($!)
     done <"$listing"
+    for pid in "${starting[@]}"; do wait "$pid"; done
     echo "$count Wine prefixes made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
     ;;
   remove)
