@@ -8,8 +8,9 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
-# Tests at once: most of them wait on a program's frames, so twice the cores keeps them busy.
-TEST_JOBS ?= $(shell echo $$(( 2 * $$(nproc) )))
+# Tests at once: one a core. Twice as many kept both cores busier but made no run shorter (each
+# real-window test then takes about twice as long).
+TEST_JOBS ?= $(JOBS)
 DEPS  := ./scripts/install-deps.sh
 
 .PHONY: configure run test bench frames package windows package-windows web serve-web clean
