@@ -8,6 +8,9 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
+# Tests at once: one a core. Twice as many kept both cores busier but made no run shorter (each
+# real-window test then takes about twice as long).
+TEST_JOBS ?= $(JOBS)
 DEPS  := ./scripts/install-deps.sh
 
 .PHONY: configure run test bench frames package windows package-windows web serve-web clean
@@ -34,9 +37,9 @@ run:
 # run under Wine.
 test:
 	$(DEPS) run test windows web
-	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
+	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON CONFIGURE_FLAGS="-DVEMBA_TEST_JOBS=$(TEST_JOBS) $(CONFIGURE_FLAGS)"
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The benchmarks, the Windows program's under Wine among them (bench/windows).
 bench:

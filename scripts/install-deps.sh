@@ -2,7 +2,7 @@
 # Installs the Debian packages that one or more purposes need, and only those that are missing:
 #   run      build and run the program
 #   test     the tests (real windows on Xvfb, under the window managers of six desktops too, and
-#            the browser site in Chromium; two frames rendered again)
+#            the browser site in Chromium, which web builds; two frames rendered again)
 #   render   render the 24 frames again from the 3D scene (make frames); libjpeg's headers are
 #            for the JPEG writer alone, the program decodes with TurboJPEG
 #   package  build and check the Debian package
@@ -18,7 +18,7 @@ declare -A needs=(
   [test]="googletest libgtest-dev libgmock-dev xvfb xauth libxtst-dev x11-utils librsvg2-bin povray libjpeg62-turbo-dev
           desktop-file-utils appstream dpkg-dev file binutils lintian devscripts man-db
           openbox xfwm4 i3-wm metacity kwin-x11 kwin-style-breeze mutter dbus-daemon dbus-x11
-          emscripten libstb-dev chromium firefox-esr webkit2gtk-driver nodejs"
+          emscripten chromium firefox-esr webkit2gtk-driver nodejs"
   [render]="povray imagemagick libjpeg62-turbo-dev"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
   [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev libstb-dev chromium nodejs"

@@ -3,6 +3,7 @@
 // seam's lines, and one answer to each command of the test's hands and eyes.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -167,11 +168,14 @@ class BrowserSession : public PlatformSession {
     }
   }
 
-  RgbImage screenshot() {
+  // The area as the browser shows it, or only `count` of its rows from `first`: a look at the
+  // frame probe's band costs a fraction of the whole area's.
+  RgbImage screenshot(int first = 0, int count = window_layout::kClientHeight) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("vemba-browser-" + std::to_string(::getpid()) + "-" + std::to_string(++screenshots_) + ".ppm"))
                                  .string();
-    const std::string answer = command("screenshot " + path);
+    const std::string answer =
+        command("rows " + std::to_string(first) + " " + std::to_string(count) + " " + path);
     if (answer != "ok") throw std::runtime_error("the launcher answered \"" + answer + "\" to a screenshot");
     RgbImage image = read_ppm(path);
     std::filesystem::remove(path);
@@ -238,12 +242,14 @@ void BrowserHands::play_button(Button button, bool down) {
 }
 
 std::optional<int> BrowserEyes::frame() {
-  const RgbImage area = session_.screenshot();
   const std::vector<int> rows = probe_band_rows();
+  const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
+  const int first = *lowest + window_layout::kEdge;
+  const RgbImage shown = session_.screenshot(first, *highest - *lowest + 1);
   RgbImage band(window_layout::kVisibleFrameColumns, static_cast<int>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (int column = 0; column < window_layout::kVisibleFrameColumns; ++column) {
-      const Rgb pixel = area.at(column + window_layout::kEdge, rows[i] + window_layout::kEdge);
+      const Rgb pixel = shown.at(column + window_layout::kEdge, rows[i] + window_layout::kEdge - first);
       std::uint8_t* out = band.row(static_cast<int>(i)) + column * 3;
       out[0] = pixel.red, out[1] = pixel.green, out[2] = pixel.blue;
     }

@@ -11,7 +11,7 @@
 //                              free        go on, and from now on run freely: the program no
 //                                          longer waits at a frame or says which it showed
 //                              type <characters> | key <DOM key name> | move <x> <y> |
-//                              down <button> | up <button> | screenshot <path>
+//                              down <button> | up <button> | rows <first> <count> <path>
 //                                          each answered "ok" once the page has handled it
 //                              caption     answered "caption <text>": the caption shown over the area
 //                              figures     answered "figures <cpu seconds> <memory KiB>": the
@@ -21,8 +21,8 @@
 //                              quit        closes the browser and the server, and exits
 //
 // move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
-// 2 right. screenshot writes the area's 1018 x 736 pixels as the browser shows them, as a
-// binary PPM.
+// 2 right. rows writes <count> rows from row <first> of the area's 1018 x 736 pixels as the
+// browser shows them, as a binary PPM: all of them, or a narrow band, which is far cheaper.
 //
 //   launcher.mjs --site <testing site folder> [--count-ns <ns>] [--viewport <width>x<height>]
 import {readdir, readFile, writeFile} from 'node:fs/promises';
@@ -203,17 +203,19 @@ const commands = {
     sendMouse('mouseReleased', {button: name, clickCount: clicks.release(name)});
     return 'ok';
   },
-  async screenshot(path) {
+  // Only the rows a look needs: the browser encodes and the launcher decodes no more pixels.
+  async rows(first, count, path) {
     await handled();
     const box = await areaBox();
+    const scale = AREA_WIDTH / box.width;
     const png = await page.screenshot({
       type: 'png',
-      clip: {x: box.left, y: box.top, width: box.width, height: box.height, scale: AREA_WIDTH / box.width},
+      clip: {x: box.left, y: box.top + Number(first) / scale, width: box.width, height: Number(count) / scale, scale},
       captureBeyondViewport: false,
     });
     const image = decodePng(Buffer.from(png));
-    if (image.width !== AREA_WIDTH || image.height !== AREA_HEIGHT) {
-      throw new Error(`the screenshot is ${image.width} x ${image.height}, not ${AREA_WIDTH} x ${AREA_HEIGHT}`);
+    if (image.width !== AREA_WIDTH || image.height !== Number(count)) {
+      throw new Error(`the screenshot is ${image.width} x ${image.height}, not ${AREA_WIDTH} x ${count}`);
     }
     await writeFile(path, ppmBytes(image));
     return 'ok';
@@ -252,7 +254,10 @@ lines.on('line', line => {
       process.stderr.write(`launcher: unknown command: ${line}\n`);
       return;
     }
-    const args = verb === 'type' || verb === 'screenshot' ? [rest] : rest.split(' ').filter(Boolean);
+    // A path, last, may hold spaces.
+    const args = verb === 'type' ? [rest]
+               : verb === 'rows' ? (rest.match(/^(\S+) (\S+) (.+)$/) ?? []).slice(1)
+               : rest.split(' ').filter(Boolean);
     const answer = await command(...args);
     if (answer) say(answer);
   }).catch(error => {
