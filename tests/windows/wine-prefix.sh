@@ -9,8 +9,8 @@
 # Wine itself, the others are copies of it, made while its server is down so that its registry
 # is whole on disk. Wine takes a good 20 s to make one: the folder KEPT, if given, keeps a copy
 # of a prefix as Wine made it, untouched by any test, which later runs copy instead while the same
-# Wine and the same making steps (this script) would make it again. Each prefix's wineserver then stays up for the whole run (persistent), so
-# that a test does not pay for starting it. Making a prefix starts Wine's desktop process, which
+# Wine and the same making steps (this script) would make it again. Each prefix's wineserver then
+# stays up for the whole run (persistent), so that a test does not pay for starting it. Making a prefix starts Wine's desktop process, which
 # wants an X server: it gets one of its own for that moment.
 set -euo pipefail
 action=$1
