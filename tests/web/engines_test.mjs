@@ -36,12 +36,7 @@ for (const engine of ENGINE_NAMES) {
       await driver.goto(`${server.url}index.html?count_ns=10`);
       assert.equal(await told.next(), 'shown 0');
       const middle = await areaMiddle(driver);
-      // WebKitWebDriver's screenshot never comes back from this page under Xvfb (its request
-      // fails after about five minutes), with the page drawing the pictures as with the worker:
-      // the picture is looked at in the engines that puppeteer drives.
-      if (engine !== 'webkit') {
-        assert.notDeepEqual(await shownColour(driver, middle), [240, 240, 240], 'a picture, not the empty area');
-      }
+      assert.notDeepEqual(await shownColour(driver, middle), [240, 240, 240], 'a picture, not the empty area');
       await go();
       assert.equal(await told.next(), 'shown 1', 'the initial run moves one frame a pass');
 

@@ -63,16 +63,17 @@ export async function launchWebKit({width = 1100, height = 900} = {}) {
     }}});
     const session = `/session/${sessionId}`;
     await call('POST', `${session}/window/rect`, {x: 0, y: 0, width, height});
+    // Runs a function's body with the given arguments in the page, and gives its result back.
+    const evaluate = (fn, ...args) => call('POST', `${session}/execute/async`, {
+      script: `const done = arguments[arguments.length - 1];
+               Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1))).then(done, error => done({error: String(error)}));`,
+      args,
+    });
     const keys = values => ({type: 'key', id: 'keyboard', actions: values.flatMap(value => [{type: 'keyDown', value}, {type: 'keyUp', value}])});
     return {
       goto: url => call('POST', `${session}/url`, {url}),
       reload: () => call('POST', `${session}/refresh`, {}),
-      // Runs a function's body with the given arguments in the page, and gives its result back.
-      evaluate: (fn, ...args) => call('POST', `${session}/execute/async`, {
-        script: `const done = arguments[arguments.length - 1];
-                 Promise.resolve((${fn}).apply(null, Array.from(arguments).slice(0, -1))).then(done, error => done({error: String(error)}));`,
-        args,
-      }),
+      evaluate,
       // Characters typed one after another; WebDriver's names for Escape and the like (\uE00C).
       type: text => call('POST', `${session}/actions`, {actions: [keys([...text])]}),
       doubleClick: (x, y) => call('POST', `${session}/actions`, {actions: [{
@@ -81,7 +82,31 @@ export async function launchWebKit({width = 1100, height = 900} = {}) {
                   {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0},
                   {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}],
       }]}),
-      screenshot: async () => Buffer.from(await call('GET', `${session}/screenshot`), 'base64'),
+      // WebKitGTK takes the screenshot at the page's next rendering update, and a page that
+      // changes nothing on screen (a program waiting at a frame) never has one: the request
+      // then fails only after minutes. So while it is taken, one pixel in the page's top-left
+      // corner flips between two shades a level apart, each display frame.
+      async screenshot() {
+        await evaluate(() => {
+          const dot = document.createElement('div');
+          dot.id = 'vemba-webkit-repaint';
+          dot.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; pointer-events: none';
+          document.body.append(dot);
+          let flip = false;
+          const repaint = () => {
+            if (!dot.isConnected) return;
+            flip = !flip;
+            dot.style.background = flip ? 'rgb(240, 240, 240)' : 'rgb(240, 240, 241)';
+            requestAnimationFrame(repaint);
+          };
+          repaint();
+        });
+        try {
+          return Buffer.from(await call('GET', `${session}/screenshot`), 'base64');
+        } finally {
+          await evaluate(() => document.getElementById('vemba-webkit-repaint')?.remove());
+        }
+      },
       async close() {
         await call('DELETE', session).catch(() => {});
         driver.kill();
