@@ -17,7 +17,9 @@
 int main() {
   try {
     // The pictures are decoded, and this machine's counting speed measured, on threads of their
-    // own while the window is being created, which mostly waits on the display server.
+    // own while the window is being created, which mostly waits on the display server. A
+    // browser's worker has no threads: there the counting speed is measured first, and each
+    // picture is decoded as its holder takes it, all before the window shows.
     auto frames = std::make_unique<DecodedFrames>();
     std::future<PaceCounter> calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
 
