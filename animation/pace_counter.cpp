@@ -35,14 +35,15 @@ double steady_clock_ns() {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// One trial: counts run and timed both by the clock and by the time this thread ran (where the
-// platform cannot tell that, as if it had run all the while).
-PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts, const PaceCounter::Clock& clock) {
-  const std::optional<double> ran_from = thread_run_time_ns();
+// One trial: counts run and timed both by the clock and by the time this thread ran (where that
+// is untold, as if it had run all the while).
+PaceCounter::Trial run_trial(const PaceCounter& counter, std::int64_t counts, const PaceCounter::Clock& clock,
+                             bool runs_told) {
+  const std::optional<double> ran_from = runs_told ? thread_run_time_ns() : std::nullopt;
   const double start = clock();
   counter.count(counts);
   const double took = clock() - start;
-  const std::optional<double> ran_to = thread_run_time_ns();
+  const std::optional<double> ran_to = runs_told ? thread_run_time_ns() : std::nullopt;
   const double ran = ran_from && ran_to ? *ran_to - *ran_from : took;
   return {std::max(took, 1.0) / static_cast<double>(counts), std::max(ran, 1.0) / static_cast<double>(counts)};
 }
@@ -90,11 +91,26 @@ double PaceCounter::undisturbed_count_time(std::span<const Trial> trials) {
   return std::isfinite(fastest_whole) ? fastest_whole : fastest_run;
 }
 
+bool PaceCounter::trials_agree(std::span<const Trial> trials, double within_ns) {
+  // Other work takes the processor for whole time slices of a millisecond or more, at no set
+  // moment, so trials slowed by it differ from each other by far more than a clock step or two;
+  // trials that agree that closely ran undisturbed. Agreement is always with the fastest trial so
+  // far: one found faster later starts the count again.
+  constexpr std::size_t least_trials = 4;
+  constexpr std::size_t agreeing_trials = 3;
+  if (trials.size() < least_trials) return false;
+  double fastest = std::numeric_limits<double>::infinity();
+  for (const Trial& trial : trials) fastest = std::min(fastest, trial.took_ns);
+  const auto agreeing = std::count_if(trials.begin(), trials.end(), [&](const Trial& trial) { return trial.took_ns <= fastest + within_ns; });
+  return static_cast<std::size_t>(agreeing) >= agreeing_trials;
+}
+
 PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration) {
   return calibrated(count_duration, steady_clock_ns);
 }
 
-PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, const Clock& clock) {
+PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, const Clock& clock, RunTimes run_times) {
+  const bool runs_told = run_times == RunTimes::kAsThePlatformTells && thread_run_time_ns().has_value();
   // A probe counter with a known amount of work per count. A trial is timed to within a clock
   // step, so it lasts at least a hundred of them: half a millisecond on a desktop, ten or a
   // hundred in a browser page.
@@ -109,25 +125,27 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, con
   // one clock step would ask for billions of counts.
   constexpr std::int64_t most_counts = std::int64_t{1} << 30;
   std::int64_t trial_counts = 1;
-  for (Trial warm_up = run_trial(probe, trial_counts, clock);
-       warm_up.took_ns * static_cast<double>(trial_counts) < trial_ns;
-       warm_up = run_trial(probe, trial_counts, clock)) {
+  Trial warm_up = run_trial(probe, trial_counts, clock, runs_told);
+  for (; warm_up.took_ns * static_cast<double>(trial_counts) < trial_ns; warm_up = run_trial(probe, trial_counts, clock, runs_told)) {
     if (trial_counts >= most_counts) throw FatalError("cannot calibrate the pace: counting takes no time");
     trial_counts *= 2;
   }
 
   // Trials this short usually run whole even while the start-up keeps other threads busy;
   // being set aside for a while only ever makes a trial slower, and is seen in its run time.
-  // Where the platform cannot tell the time the thread ran, every trial seems whole, and only
-  // many of them make it likely that one was not set aside: the fastest of them counts.
-  const bool runs_told = thread_run_time_ns().has_value();
+  // Where the platform cannot tell the time the thread ran, every trial seems whole: there the
+  // last doubling, up to twice a trial long, sizes the trials to one trial's length, and the
+  // trials go on until the fastest few agree (trials_agree), or else for as long as before.
+  if (!runs_told) {
+    trial_counts = std::max<std::int64_t>(1, std::llround(trial_ns / warm_up.took_ns));
+  }
   const int whole_trials_wanted = runs_told ? 4 : 24;
   // Within about 0.4 s in all: a clock of 1 ms steps (Firefox's) makes each trial 100 ms long.
   const int most_trials = std::clamp(static_cast<int>(4e8 / trial_ns), 4, 64);
   std::vector<Trial> trials;
   int whole = 0;
   for (int tried = 0; whole < whole_trials_wanted && tried < most_trials; ++tried) {
-    const Trial trial = run_trial(probe, trial_counts, clock);
+    const Trial trial = run_trial(probe, trial_counts, clock, runs_told);
     // Too short to be timed (a warm-up slowed by other work found too few counts): longer. The
     // counts double only while a trial lasts less than half a trial, so this stays bounded.
     if (trial.took_ns * static_cast<double>(trial_counts) < 50 * clock_step) {
@@ -136,8 +154,9 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, con
     }
     trials.push_back(trial);
     if (trial.ran_whole()) ++whole;
+    if (!runs_told && trials_agree(trials, 2 * clock_step / static_cast<double>(trial_counts))) break;
   }
-  if (trials.empty()) trials.push_back(run_trial(probe, trial_counts, clock));
+  if (trials.empty()) trials.push_back(run_trial(probe, trial_counts, clock, runs_told));
 
   const double spins = static_cast<double>(probe.spins_per_count()) *
                        static_cast<double>(count_duration.count()) / undisturbed_count_time(trials);

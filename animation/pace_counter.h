@@ -25,7 +25,11 @@ class PaceCounter {
   using Clock = std::function<double()>;
   // The same, timed by that clock. Whatever steps the clock takes, it ends: a clock that does
   // not move at all, or work that takes no time, is a FatalError, never an endless count.
-  static PaceCounter calibrated(std::chrono::nanoseconds count_duration, const Clock& clock);
+  // Untold, the thread's run time is left unread, as where the platform cannot tell it (a
+  // browser): tests calibrate that way too.
+  enum class RunTimes { kAsThePlatformTells, kUntold };
+  static PaceCounter calibrated(std::chrono::nanoseconds count_duration, const Clock& clock,
+                                RunTimes run_times = RunTimes::kAsThePlatformTells);
 
   // One timed run of counts: per count, the steady-clock time it took and the time its thread
   // actually ran, which leaves out any time the thread was set aside for other work.
@@ -38,6 +42,10 @@ class PaceCounter {
   // The time of one count as the trials show it: the fastest undisturbed trial's, or when
   // every trial was disturbed, the fastest run time.
   static double undisturbed_count_time(std::span<const Trial> trials);
+
+  // Whether trials that cannot be told whole or not are enough: the fastest few agree to within
+  // within_ns a count (a clock step or two), as only undisturbed trials do.
+  static bool trials_agree(std::span<const Trial> trials, double within_ns);
 
   // A counter doing spins_per_count turns of the spin loop per count; tests use 0.
   explicit PaceCounter(std::int64_t spins_per_count);

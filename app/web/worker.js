@@ -109,6 +109,22 @@ Module.vembaCanvas = null;
   Module.onAbort = what => reportFault(what);
   self.addEventListener('unhandledrejection', event => reportFault(event.reason));
 
+  // The page starts this worker before its own script has run, and says who draws only then:
+  // the program waits for that, so that no picture is made for the wrong side.
+  let toldWhoDraws = false;
+  let waitingToBeTold = false;
+  Module.preRun = [() => {
+    if (toldWhoDraws) return;
+    waitingToBeTold = true;
+    addRunDependency('who draws');
+  }];
+  const told = () => {
+    toldWhoDraws = true;
+    if (!waitingToBeTold) return;
+    waitingToBeTold = false;
+    removeRunDependency('who draws');
+  };
+
   self.addEventListener('message', event => {
     const message = event.data;
     if (message.type === vembaMessages.INPUT) {
@@ -117,6 +133,9 @@ Module.vembaCanvas = null;
       Module.vembaCanvas = message.canvas;
       painter.context = message.canvas.getContext('2d', {alpha: false});
       vembaArea.drawEmpty(painter.context);
+      told();
+    } else if (message.type === vembaMessages.PAGE_DRAWS) {
+      told();
     } else if (message.type === vembaMessages.AREA_SHOWN && Module.vembaAreaShown) {
       const resumeProgram = Module.vembaAreaShown;
       Module.vembaAreaShown = null;

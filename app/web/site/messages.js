@@ -25,6 +25,9 @@ self.vembaMessages = Object.freeze({
   INPUT: 'input',
   // {canvas}: Picture1's canvas, handed over once, where the worker draws.
   CANVAS: 'canvas',
+  // {}: instead of CANVAS, where the page draws. The program makes no picture before one of the
+  // two has come.
+  PAGE_DRAWS: 'page-draws',
   // {}: the area is on screen, so the program's first pass may begin.
   AREA_SHOWN: 'area-shown',
 

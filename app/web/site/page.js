@@ -143,27 +143,37 @@
     }
   }
 
-  // Once a load: the area's canvas can be handed to a worker only once.
+  function onProgramError(event) {
+    event.preventDefault();
+    reportFatalError(vembaWindow.fatalReportText(event.message || 'the program could not be loaded'));
+  }
+
+  // Once a load: the area's canvas can be handed to a worker only once. The worker was started
+  // by the page's first script (index.html); what it said before this is handled now, in order.
   function startProgram() {
     showNotice('Loading the illustration\u2026', false);
-    try {
-      program = new Worker('vemba-kidney.js');
-    } catch (error) {
-      reportFatalError(vembaWindow.fatalReportText(`cannot start the program: ${error.message}`));
+    const started = self.vembaStartedProgram;
+    self.vembaStartedProgram = null;
+    if (started.error) {
+      reportFatalError(vembaWindow.fatalReportText(`cannot start the program: ${started.error.message}`));
       return;
     }
+    program = started.worker;
     if (WORKER_DRAWS) {
       const canvas = area.transferControlToOffscreen();
       program.postMessage({type: vembaMessages.CANVAS, canvas}, [canvas]);
     } else {
       context = area.getContext('2d', {alpha: false});
       vembaArea.drawEmpty(context);
+      program.postMessage({type: vembaMessages.PAGE_DRAWS});
     }
     program.onmessage = onProgramMessage;
-    program.onerror = event => {
-      event.preventDefault();
-      reportFatalError(vembaWindow.fatalReportText(event.message || 'the program could not be loaded'));
-    };
+    program.onerror = onProgramError;
+    for (const event of started.early) {
+      if (!program) break;
+      if (event.type === 'error') onProgramError(event);
+      else onProgramMessage(event);
+    }
   }
 
   // ---- Input, decoded into the program's terms; the rules for it live in the program ----
