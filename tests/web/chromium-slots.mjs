@@ -52,22 +52,25 @@ function signalled(pid, signal) {
   }
 }
 
+// The browsers end side by side: each takes seconds to.
 async function stop(listing) {
-  for (const {folder, pid} of await readSlots(listing).catch(() => [])) {
-    // Only ever a folder this script made: the listing is a file anyone could have written.
-    if (!folder.startsWith(PREFIX) || folder.slice(PREFIX.length).includes('/')) {
-      process.stderr.write(`chromium-slots: not a folder of the tests: '${folder}'\n`);
-      continue;
-    }
-    // The browser's process group, its helpers too: asked to end, then made to if it has not.
-    for (const signal of ['SIGTERM', 'SIGKILL']) {
-      if (!signalled(pid, signal)) break;
-      const until = performance.now() + 30000;
-      while (performance.now() < until && signalled(pid, 0)) await sleep(50);
-    }
-    await rm(folder, {recursive: true, force: true});
-  }
+  await Promise.all((await readSlots(listing).catch(() => [])).map(stopOne));
   await rm(listing, {force: true});
+}
+
+async function stopOne({folder, pid}) {
+  // Only ever a folder this script made: the listing is a file anyone could have written.
+  if (!folder.startsWith(PREFIX) || folder.slice(PREFIX.length).includes('/')) {
+    process.stderr.write(`chromium-slots: not a folder of the tests: '${folder}'\n`);
+    return;
+  }
+  // The browser's process group, its helpers too, made to end at once: its profile is thrown
+  // away, so nothing needs the seconds a browser takes to end cleanly.
+  if (signalled(pid, 'SIGKILL')) {
+    const until = performance.now() + 30000;
+    while (performance.now() < until && signalled(pid, 0)) await sleep(50);
+  }
+  await rm(folder, {recursive: true, force: true});
 }
 
 const [action, listing, count = '1'] = process.argv.slice(2);

@@ -4,8 +4,9 @@
 // start.
 //   node --test engines_test.mjs   (VEMBA_SITE: the shipped site, VEMBA_TESTING_SITE: the testing site)
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 
+import {shareFirefox} from './lib/browsers.mjs';
 import {ENGINE_NAMES, launchDriver, ToldLines} from './lib/drivers.mjs';
 import {decodePng} from './lib/png.mjs';
 import {reloadAgainAndAgain} from './lib/reloads.mjs';
@@ -13,6 +14,8 @@ import {serveSite} from './lib/site_server.mjs';
 
 const SITE = process.env.VEMBA_SITE;
 const TESTING_SITE = process.env.VEMBA_TESTING_SITE;
+
+shareFirefox(after);
 
 const areaMiddle = driver => driver.evaluate(() => {
   const box = document.getElementById('Picture1').getBoundingClientRect();

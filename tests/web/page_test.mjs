@@ -182,6 +182,17 @@ test('the page takes only the keys the illustration uses, and Tab moves the focu
   try {
     const {page} = site;
     assert.equal(await site.told.next(), 'shown 0');
+    // Controls before and after the area, as a page that embeds it may have, for Tab and Shift+Tab
+    // to move the focus on to. Without them, in a page that has the browser's focus, Shift+Tab
+    // comes back round to the area, the page's only control, as a trapped focus would stay there.
+    await page.evaluate(() => {
+      for (const [id, place] of [['before-area', 'prepend'], ['after-area', 'append']]) {
+        const control = document.createElement('button');
+        control.id = id;
+        control.textContent = id;
+        document.body[place](control);
+      }
+    });
     // Listening after the page's own handlers, on the same target: what they left of each key.
     await page.evaluate(() => {
       window.vembaKeys = [];
@@ -207,7 +218,10 @@ test('the page takes only the keys the illustration uses, and Tab moves the focu
       const prevented = await page.evaluate(() => window.vembaKeys.some(Boolean));
       assert.equal(prevented, taken, `${keys.join('+')}: default ${taken ? 'taken' : 'left to the browser'}`);
       if (key === 'Tab') {
-        assert.notEqual(await page.evaluate(() => document.activeElement.id), 'Picture1', `${keys.join('+')} moves the focus on`);
+        const next = modifiers.includes('Shift') ? 'before-area' : 'after-area';
+        const moved = await page.waitForFunction(next => document.activeElement?.id === next, {timeout: 10000, polling: 50}, next)
+          .then(() => true, () => false);
+        assert.ok(moved, `${keys.join('+')} moves the focus on to ${next}, not ${await page.evaluate(() => document.activeElement?.id)}`);
       }
     }
   } finally {
