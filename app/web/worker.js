@@ -113,11 +113,12 @@ Module.vembaCanvas = null;
   // the program waits for that, so that no picture is made for the wrong side.
   let toldWhoDraws = false;
   let waitingToBeTold = false;
-  Module.preRun = [() => {
+  // Added to what other scripts before this one may ask to run first (the testing build's count time).
+  Module.preRun = (Module.preRun || []).concat([() => {
     if (toldWhoDraws) return;
     waitingToBeTold = true;
     addRunDependency('who draws');
-  }];
+  }]);
   const told = () => {
     toldWhoDraws = true;
     if (!waitingToBeTold) return;
