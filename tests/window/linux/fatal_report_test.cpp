@@ -73,7 +73,9 @@ TEST_P(FatalReport, ShowsABoxUntilDismissedAndSaysItOnStandardError) {
   std::ifstream errors_file(errors_path);
   const std::string errors{std::istreambuf_iterator<char>(errors_file), std::istreambuf_iterator<char>()};
   std::filesystem::remove(errors_path);
-  EXPECT_NE(errors.find(std::string("vemba-kidney: Run-time error: ") + kMessage), std::string::npos) << errors;
+  std::string expected = "vemba-kidney: Run-time error: ";
+  expected += kMessage;
+  EXPECT_NE(errors.find(expected), std::string::npos) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
