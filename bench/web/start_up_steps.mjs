@@ -2,8 +2,8 @@
 // Where the worker's start-up goes, step by step, over several fresh loads of an instrumented
 // copy of a site: the program's script appended with timing wrappers (the clock the calibration
 // reads, the handing over of each decoded picture, createImageBitmap's own part), which report
-// to the page in a message of their own that the page ignores, 3 s after the area was shown. Times are from navigation start,
-// on the page's clock; the median over the runs and the runs' range.
+// to the page 3 s after the area was shown, in a message of their own that the page ignores.
+// Times are from navigation start, on the page's clock: the median over the runs, and their range.
 //   start_up_steps.mjs <site folder> [runs]
 import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
