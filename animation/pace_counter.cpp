@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "animation/thread_run_time.h"
@@ -161,4 +162,23 @@ PaceCounter PaceCounter::calibrated(std::chrono::nanoseconds count_duration, con
   const double spins = static_cast<double>(probe.spins_per_count()) *
                        static_cast<double>(count_duration.count()) / undisturbed_count_time(trials);
   return PaceCounter(std::max<std::int64_t>(1, std::llround(spins)));
+}
+
+PaceCounterCalibratedAtFirstCount::PaceCounterCalibratedAtFirstCount(Calibrate calibrate,
+                                                                     std::chrono::nanoseconds count_duration,
+                                                                     Clock clock)
+    : PaceCounter(0),
+      calibrate_(std::move(calibrate)),
+      count_duration_(count_duration),
+      clock_(clock ? std::move(clock) : Clock(steady_clock_ns)) {}
+
+void PaceCounterCalibratedAtFirstCount::count(std::int64_t counts) const {
+  if (!calibrated_) {
+    const double from = clock_();
+    calibrated_ = calibrate_();
+    const double took_counts = (clock_() - from) / static_cast<double>(count_duration_.count());
+    if (counts <= 0) return;
+    counts = took_counts >= static_cast<double>(counts) ? 0 : counts - static_cast<std::int64_t>(took_counts);
+  }
+  calibrated_->count(counts);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 // The counting of pause. One count is a fixed amount of spin work, chosen once at start so that
@@ -61,4 +62,25 @@ class PaceCounter {
 
  private:
   std::int64_t spins_per_count_;
+};
+
+// A counter that measures this machine at its first count instead of before the window shows:
+// where nothing can run beside the start-up (a browser's worker has no threads), the first
+// picture then comes that much sooner, and the measuring runs while the page's own start-up no
+// longer competes for the processor. The first pause pays for it: the counts the measuring took
+// the time of are left out of that pause, so it lasts as long as it would have.
+class PaceCounterCalibratedAtFirstCount : public PaceCounter {
+ public:
+  using Calibrate = std::function<std::unique_ptr<PaceCounter>()>;
+  // calibrate measures and returns the counter to count with; clock times it (nanoseconds; the
+  // steady clock unless given).
+  PaceCounterCalibratedAtFirstCount(Calibrate calibrate, std::chrono::nanoseconds count_duration, Clock clock = {});
+
+  void count(std::int64_t counts) const override;
+
+ private:
+  Calibrate calibrate_;
+  std::chrono::nanoseconds count_duration_;
+  Clock clock_;
+  mutable std::unique_ptr<PaceCounter> calibrated_;
 };

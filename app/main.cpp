@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "animation/pace_calibration.h"
 #include "animation/pace_counter.h"
 #include "animation/vemba_kidney.h"
 #include "app/count_duration.h"
@@ -18,10 +19,13 @@ int main() {
   try {
     // The pictures are decoded, and this machine's counting speed measured, on threads of their
     // own while the window is being created, which mostly waits on the display server. A
-    // browser's worker has no threads: there the counting speed is measured first, and each
-    // picture is decoded as its holder takes it, all before the window shows.
+    // browser's worker has no threads: there each picture is decoded as its holder takes it,
+    // before the window shows, and the counting speed is measured at the first count, once the
+    // first picture is up.
     auto frames = std::make_unique<DecodedFrames>();
-    std::future<PaceCounter> calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
+    const bool calibrate_beside = pace_calibration() == PaceCalibration::kBesideStartUp;
+    std::future<PaceCounter> calibration;
+    if (calibrate_beside) calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
 
     // The window, still hidden, then its 24 holders, each with a picture the window made its own
     // (a pixmap in the X server, a DIB section, the page's picture); the decoded pixels go then.
@@ -29,8 +33,12 @@ int main() {
     frames->finish();
     const PictureHolders holders = load_picture_holders(*frames, window->picture_maker());
     frames.reset();
-    const PaceCounter counter = calibration.get();
-    VembaKidney vemba(*window, holders, counter);
+    const std::unique_ptr<const PaceCounter> counter =
+        calibrate_beside ? std::make_unique<const PaceCounter>(calibration.get())
+                         : std::make_unique<const PaceCounterCalibratedAtFirstCount>(
+                               [] { return std::make_unique<PaceCounter>(PaceCounter::calibrated(count_duration())); },
+                               count_duration());
+    VembaKidney vemba(*window, holders, *counter);
     window->deliver_events_to(vemba);
 
     // Shown and active: the first activation starts the animation, which never returns. The

@@ -4,12 +4,19 @@
 #include <cstdint>
 
 // A place for one picture's 32-bit pixels, lent by whoever owns the memory (the frame memory
-// in the program, plain memory in tests): one row every pitch bytes. In memory each
-// pixel is blue, green, red, then an unused byte: as a little-endian 32-bit word 0x00RRGGBB,
-// the layout of a 24-bit X display's images and of a 32-bit Windows bitmap, so a decoded frame
-// reaches the window without any conversion.
+// in the program, plain memory in tests): one row every pitch bytes. In memory each pixel is
+// blue, green, red, then an unused byte: as a little-endian 32-bit word 0x00RRGGBB, the layout
+// of a 24-bit X display's images and of a 32-bit Windows bitmap, so a decoded frame reaches the
+// window without any conversion. In a browser it is red, green, blue and an opaque alpha, the
+// order of a canvas's pixels, for the same reason.
 struct PixelBuffer {
   static constexpr int kBytesPerPixel = 4;
+  enum class Order { kBgrx, kRgba };
+#if defined(__EMSCRIPTEN__)
+  static constexpr Order kOrder = Order::kRgba;
+#else
+  static constexpr Order kOrder = Order::kBgrx;
+#endif
 
   std::uint8_t* data;
   int width;
@@ -19,6 +26,7 @@ struct PixelBuffer {
   // The pixel at column x, row y as 0x00RRGGBB.
   std::uint32_t rgb(int x, int y) const {
     const std::uint8_t* p = data + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * kBytesPerPixel;
-    return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+    const int red = kOrder == Order::kBgrx ? 2 : 0;
+    return static_cast<std::uint32_t>(p[red]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2 - red];
   }
 };

@@ -12,18 +12,18 @@
 
 // An ImageBitmap made once, of the part of the picture the area shows, is the picture from then
 // on: the worker keeps it where it draws the area, and hands it to the page where the page draws
-// (a bitmap moves to it without a copy). Making a bitmap copies the pixels before the call
-// returns, so where the worker keeps the bitmaps the pixels are put in the canvas's order where
-// they lie, in the program's memory of the picture, which the next picture may take as soon as
-// this one is made: no other memory is taken. Where the page draws (WebKit), each picture has a
-// buffer of its own: that the copy is taken at once was seen in Chromium and Firefox only.
-EM_JS(void, vemba_hand_picture, (int number, std::uint8_t* bgrx, int pitch), {
+// (a bitmap moves to it without a copy). The program's memory already holds the picture in the
+// canvas's order. Making a bitmap copies the pixels before the call returns, so where the worker
+// keeps the bitmaps the visible part is gathered where it lies, in the program's memory of the
+// picture, which the next picture may take as soon as this one is made: no other memory is
+// taken. Where the page draws (WebKit), each picture has a buffer of its own: that the copy is
+// taken at once was seen in Chromium and Firefox only.
+EM_JS(void, vemba_hand_picture, (int number, std::uint8_t* rgba, int pitch), {
   const painter = Module.vembaPainter;
   const keep = painter.context !== null;
   const size = vembaArea.VISIBLE_WIDTH * vembaArea.VISIBLE_HEIGHT;
-  const rgba = vembaArea.visibleRgbaPixels(HEAPU8.buffer, bgrx, pitch, keep ? undefined : new Uint32Array(size));
-  const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, 4 * size),
-                               vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT);
+  const visible = vembaArea.visiblePixels(HEAPU8.buffer, rgba, pitch, keep ? undefined : new Uint8ClampedArray(4 * size));
+  const pixels = new ImageData(visible, vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT);
   painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
     if (keep) return painter.bitmaps[number] = bitmap;
     postMessage({type: vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
@@ -86,8 +86,9 @@ namespace page_connection {
 void hand_picture(int number, const PixelBuffer& pixels) {
   // Only the part the area shows becomes the bitmap: every frame must cover it. The pixels are
   // no longer the program's once they are handed over (PictureMaker::make_picture), so they may
-  // be turned into the bitmap's order where they lie.
+  // be gathered where they lie.
   static_assert(kFrameWidth >= kInteriorWidth && kFrameHeight >= kVisibleInteriorHeight);
+  static_assert(PixelBuffer::kOrder == PixelBuffer::Order::kRgba);
   vemba_hand_picture(number, pixels.data, pixels.pitch);
 }
 

@@ -1,7 +1,10 @@
 #include "frames/decode_frame.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frames/decode_checks.h"
 #include "frames/frame_size.h"
@@ -26,6 +29,15 @@
 #define STBI_NO_SIMD
 #endif
 #define STBI_ASSERT(x) ((void)0)
+// stb_image's own allocations, so that it can decode a picture straight into the memory lent to
+// it (stb_allocate).
+namespace {
+void* stb_allocate(std::size_t size);
+void stb_free(void* memory);
+}  // namespace
+#define STBI_MALLOC(size) stb_allocate(size)
+#define STBI_REALLOC(memory, size) std::realloc(memory, size)
+#define STBI_FREE(memory) stb_free(memory)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #if defined(__GNUC__)
@@ -41,8 +53,51 @@
 
 namespace {
 
+// The memory of the picture being decoded on this thread, lent to stb_image when its rows lie
+// back to back as stb_image's own do: stb_image then decodes straight into it, where it would
+// otherwise decode into a picture of its own and have it copied. In a browser, whose
+// WebAssembly memory never gives back what it once held, that second picture would stay taken
+// for good.
+struct Lent {
+  std::uint8_t* memory = nullptr;
+  std::size_t bytes = 0;
+  bool taken = false;
+};
+thread_local Lent lent;
+
+void* stb_allocate(std::size_t size) {
+  // Its picture is its only allocation of four bytes a pixel for every pixel, asked for with one
+  // byte to spare, which decoding a JPEG never writes (each row is written whole, and no more).
+  if (lent.memory != nullptr && !lent.taken && size == lent.bytes + 1) {
+    lent.taken = true;
+    return lent.memory;
+  }
+  return std::malloc(size);
+}
+
+void stb_free(void* memory) {
+  // The lent memory is not stb_image's to free, even where it gives up on the picture.
+  if (memory != nullptr && memory == static_cast<void*>(lent.memory)) return;
+  std::free(memory);
+}
+
+// Lends pixels' memory to stb_image for one decoding, where its rows lie back to back.
+class LentPixels {
+ public:
+  explicit LentPixels(const PixelBuffer& pixels) {
+    if (pixels.pitch != pixels.width * PixelBuffer::kBytesPerPixel) return;
+    lent = {pixels.data, static_cast<std::size_t>(pixels.pitch) * static_cast<std::size_t>(pixels.height), false};
+  }
+  ~LentPixels() { lent = {}; }
+  LentPixels(const LentPixels&) = delete;
+  LentPixels& operator=(const LentPixels&) = delete;
+};
+
 struct StbFree {
-  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+  std::uint8_t* lent;
+  void operator()(stbi_uc* pixels) const {
+    if (pixels != lent) stbi_image_free(pixels);
+  }
 };
 
 }  // namespace
@@ -56,20 +111,25 @@ void decode_frame(std::string_view frame_name, std::span<const std::uint8_t> jpe
 
   // Four bytes a pixel, as only those have stb_image's SIMD colour conversion.
   int width = 0, height = 0, components = 0;
-  const std::unique_ptr<stbi_uc, StbFree> rgbx(
-      stbi_load_from_memory(jpeg.data(), static_cast<int>(jpeg.size()), &width, &height, &components, 4));
+  std::unique_ptr<stbi_uc, StbFree> rgbx(nullptr, StbFree{pixels.data});
+  {
+    const LentPixels lent(pixels);
+    rgbx.reset(stbi_load_from_memory(jpeg.data(), static_cast<int>(jpeg.size()), &width, &height, &components, 4));
+  }
   if (!rgbx) refuse(frame_name, stbi_failure_reason());
   refuse_unless_frame_size(frame_name, width, height);
-  // Red, green, blue and opaque alpha as stb gives them; blue, green, red and an unused byte as
-  // the frame memory holds them.
+  // Red, green, blue and opaque alpha as stb gives them: the browser's frame memory holds them
+  // so. Elsewhere it holds blue, green, red and an unused byte.
   for (int y = 0; y < height; ++y) {
-    const stbi_uc* from = rgbx.get() + static_cast<std::ptrdiff_t>(y) * width * 4;
-    std::uint8_t* to = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
-    for (int x = 0; x < width; ++x, from += 4, to += 4) {
-      to[0] = from[2];
-      to[1] = from[1];
-      to[2] = from[0];
-      to[3] = 0;
+    std::uint8_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+    if (rgbx.get() != pixels.data) {
+      std::memcpy(row, rgbx.get() + static_cast<std::ptrdiff_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
+    }
+    if constexpr (PixelBuffer::kOrder == PixelBuffer::Order::kBgrx) {
+      for (std::uint8_t* pixel = row; pixel < row + static_cast<std::ptrdiff_t>(width) * 4; pixel += 4) {
+        std::swap(pixel[0], pixel[2]);
+        pixel[3] = 0;
+      }
     }
   }
 }

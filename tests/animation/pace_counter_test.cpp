@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "errors/fatal_error.h"
+#include "tests/fakes/counting_pace_counter.h"
 
 namespace {
 
@@ -122,4 +125,48 @@ TEST(Calibration, EndsAndTimesTheCountAgainstACoarseClock) {
 // A clock that never moves cannot time anything: a fatal fault, not a count without end.
 TEST(Calibration, AClockThatNeverMovesIsAFatalFault) {
   EXPECT_THROW(PaceCounter::calibrated(std::chrono::nanoseconds{2000}, [] { return 0.0; }), FatalError);
+}
+
+// Calibrated at its first count, a counter leaves out of that first pause the counts whose time
+// the measuring took, never more than the pause has, and counts every later pause whole with
+// the counter the measuring gave.
+TEST(Calibration, AtTheFirstCountThePausePaysForTheMeasuring) {
+  struct Case {
+    const char* what;
+    double measuring_ns;
+    std::int64_t first_counts;
+    std::int64_t first_counted;
+  };
+  const Case cases[] = {
+      {"measuring in no time", 0, 1'000'001, 1'000'001},
+      {"a fifth of the pause", 400'000'000, 1'000'001, 800'001},
+      {"part of a count is not left out", 3'000, 10, 9},
+      {"longer than the pause", 50'000'000, 1'000, 0},
+      {"a pause of no counts", 1'000'000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double now_ns = 0;
+    int measured = 0;
+    const CountingPaceCounter* counting = nullptr;
+    const PaceCounterCalibratedAtFirstCount counter(
+        [&] {
+          ++measured;
+          now_ns += c.measuring_ns;
+          auto made = std::make_unique<CountingPaceCounter>();
+          counting = made.get();
+          return made;
+        },
+        std::chrono::nanoseconds{2000}, [&] { return now_ns; });
+    EXPECT_EQ(measured, 0);
+    counter.count(c.first_counts);
+    counter.count(1'000'001);
+    counter.count(7);
+    EXPECT_EQ(measured, 1);
+    ASSERT_NE(counting, nullptr);
+    const std::vector<std::int64_t> later{1'000'001, 7};
+    std::vector<std::int64_t> expected = c.first_counts > 0 ? std::vector<std::int64_t>{c.first_counted} : std::vector<std::int64_t>{};
+    expected.insert(expected.end(), later.begin(), later.end());
+    EXPECT_EQ(counting->counts_per_pause, expected);
+  }
 }

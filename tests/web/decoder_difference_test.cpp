@@ -4,6 +4,7 @@
 // is upsampled; a picture swapped, shifted or damaged would differ everywhere.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -36,6 +37,29 @@ TEST(BrowserDecoder, StaysCloseToLibjpegTurbo) {
             << all.channels / 3 << " pixels differ; mean difference " << all.total / all.channels << std::endl;
   RecordProperty("differing_channel_values", std::to_string(all.differing));
   RecordProperty("largest_difference", std::to_string(all.most));
+}
+
+// Into memory whose rows lie back to back the decoder writes the picture where it decodes it; into
+// rows further apart it copies it there. Both give the same pixels, and write nothing between
+// the rows.
+TEST(BrowserDecoder, DecodesTheSameIntoRowsFurtherApart) {
+  for (const int K : {1, 13}) {
+    const std::string name = "Image" + std::to_string(K);
+    PixelMemory tight_memory(1024, 768);
+    PixelBuffer tight = tight_memory.buffer();
+    decode_frame(name, embedded_frame(K), tight);
+    constexpr int kWidePitch = 1024 * 4 + 64;
+    std::vector<std::uint8_t> wide_memory(static_cast<std::size_t>(kWidePitch) * 768, 0xA5);
+    PixelBuffer wide{wide_memory.data(), 1024, 768, kWidePitch};
+    decode_frame(name, embedded_frame(K), wide);
+    int differing = 0, written_between = 0;
+    for (int y = 0; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) differing += tight.rgb(x, y) != wide.rgb(x, y);
+      for (int gap = 1024 * 4; gap < kWidePitch; ++gap) written_between += wide_memory[static_cast<std::size_t>(y) * kWidePitch + gap] != 0xA5;
+    }
+    EXPECT_EQ(differing, 0) << name;
+    EXPECT_EQ(written_between, 0) << name;
+  }
 }
 
 TEST(BrowserDecoder, RefusesACutOffPicture) {

@@ -46,22 +46,21 @@ self.vembaArea = (() => {
       context.drawImage(bitmap, 0, 0, VISIBLE_WIDTH, VISIBLE_HEIGHT, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
     },
 
-    // The part of a decoded picture (blue, green, red, unused: a little-endian 0x00RRGGBB each
-    // word, rows pitch bytes apart, from byte bgrx of memory) that the area ever shows, as the
-    // canvas's red, green, blue and opaque alpha, VISIBLE_WIDTH * VISIBLE_HEIGHT words in a row:
-    // bitmaps of only that part hold 4 MB less for the 24 pictures than whole ones. Into rgba,
-    // or, without it, over the picture itself, where no word is written before it is read.
+    // The part of a decoded picture (red, green, blue, opaque alpha: the canvas's order; rows
+    // pitch bytes apart, from byte rgba of memory) that the area ever shows, VISIBLE_WIDTH *
+    // VISIBLE_HEIGHT pixels in a row: bitmaps of only that part hold 4 MB less for the 24
+    // pictures than whole ones. Into into, or, without it, over the picture itself, where no row
+    // is written before it is read. Whole rows are moved, no pixel is looked at.
     VISIBLE_WIDTH, VISIBLE_HEIGHT,
-    visibleRgbaPixels(memory, bgrx, pitch, rgba = new Uint32Array(memory, bgrx, VISIBLE_WIDTH * VISIBLE_HEIGHT)) {
+    visiblePixels(memory, rgba, pitch, into = new Uint8ClampedArray(memory, rgba, 4 * VISIBLE_WIDTH * VISIBLE_HEIGHT)) {
+      const bytes = new Uint8ClampedArray(memory);
+      const rowBytes = 4 * VISIBLE_WIDTH;
       for (let y = 0; y < VISIBLE_HEIGHT; ++y) {
-        const row = new Uint32Array(memory, bgrx + y * pitch, VISIBLE_WIDTH);
-        const out = y * VISIBLE_WIDTH;
-        for (let x = 0; x < VISIBLE_WIDTH; ++x) {
-          const v = row[x];
-          rgba[out + x] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | ((v >>> 16) & 0xff);
-        }
+        const from = rgba + y * pitch;
+        if (into.buffer === memory) bytes.copyWithin(into.byteOffset + y * rowBytes, from, from + rowBytes);
+        else into.set(bytes.subarray(from, from + rowBytes), y * rowBytes);
       }
-      return rgba;
+      return into;
     },
 
     // How a picture becomes something to draw: exactly its pixels, no colour management. Every

@@ -3,7 +3,10 @@
 // served as application/wasm), each file's time as its Last-Modified with a 304 for a browser
 // that has it already, gzip for a browser that takes it, and by default no Cache-Control at all,
 // the case in which a browser's HTTP cache guesses a lifetime of its own. Files are read anew
-// for every request, so a site changed on disk is served changed at once.
+// for every request, so a site changed on disk is served changed at once. A file's compressed
+// form is kept while the file stays as it was, as a host compresses once (or ahead): compressing
+// the program anew for every load took 25 ms of this machine's processors, which the browser
+// under measurement shares, at the very moment the page starts.
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -28,6 +31,7 @@ const COMPRESSED = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest', '.s
 export async function serveSite(folder, {serviceWorker = true, cacheControl = null} = {}) {
   const root = resolve(folder);
   const requests = [];
+  const compressed = new Map();  // file -> {modified, plain, gzipped}
   const server = createServer(async (request, response) => {
     if (process.env.VEMBA_SERVER_LOG) process.stderr.write(`serve: ${request.url}\n`);
     let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -51,7 +55,14 @@ export async function serveSite(folder, {serviceWorker = true, cacheControl = nu
       }
       let body = await readFile(file);
       if (COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, {level: 6});
+        const kept = compressed.get(file);
+        if (kept && kept.modified === modified.getTime() && kept.plain.equals(body)) {
+          body = kept.gzipped;
+        } else {
+          const plain = body;
+          body = gzipSync(plain, {level: 6});
+          compressed.set(file, {modified: modified.getTime(), plain, gzipped: body});
+        }
         headers['Content-Encoding'] = 'gzip';
       }
       response.writeHead(200, headers);
