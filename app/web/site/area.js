@@ -49,7 +49,7 @@ self.vembaArea = (() => {
     // The part of a decoded picture (red, green, blue, opaque alpha: the canvas's order; rows
     // pitch bytes apart, from byte rgba of memory) that the area ever shows, VISIBLE_WIDTH *
     // VISIBLE_HEIGHT pixels in a row: bitmaps of only that part hold 4 MB less for the 24
-    // pictures than whole ones. Into into, or, without it, over the picture itself, where no row
+    // pictures than whole ones. Into the array into, or, without it, over the picture itself, where no row
     // is written before it is read. Whole rows are moved, no pixel is looked at.
     VISIBLE_WIDTH, VISIBLE_HEIGHT,
     visiblePixels(memory, rgba, pitch, into = new Uint8ClampedArray(memory, rgba, 4 * VISIBLE_WIDTH * VISIBLE_HEIGHT)) {
