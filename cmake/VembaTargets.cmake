@@ -6,7 +6,10 @@
 #   also <name>_sanitized, linked to the twins of its links, for the sanitized tests.
 # vemba_test(<name> SOURCES ... [LINK ...] [LABEL <label>] [SANITIZED])
 #   A GoogleTest program whose tests ctest discovers; with SANITIZED also <name>_sanitized,
-#   whose tests are named "sanitized.<test>" (ctest -R '^sanitized\.' runs just those).
+#   run whole as the one ctest test "sanitized.<name>" (ctest -R '^sanitized\.' runs just those):
+#   a sanitized process takes far longer to start than any of these tests takes to run, so a
+#   process for each test would cost the run most of its time on them. A failing test is named in
+#   the program's output all the same.
 #   In a cross build the program is only built, and listed in the global property
 #   VEMBA_CROSS_TESTS for whoever runs it on its platform.
 
@@ -121,6 +124,11 @@ function(vemba_test name)
     endif()
     if(CMAKE_CROSSCOMPILING)
       set_property(GLOBAL APPEND PROPERTY VEMBA_CROSS_TESTS ${target})
+    elseif(variant)
+      add_test(NAME ${prefix}${name} COMMAND ${target})
+      if(arg_LABEL)
+        set_tests_properties(${prefix}${name} PROPERTIES LABELS ${arg_LABEL})
+      endif()
     elseif(arg_LABEL)
       gtest_discover_tests(${target} TEST_PREFIX "${prefix}" PROPERTIES LABELS ${arg_LABEL})
     else()

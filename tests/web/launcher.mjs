@@ -11,8 +11,12 @@
 //                              free        go on, and from now on run freely: the program no
 //                                          longer waits at a frame or says which it showed
 //                              type <characters> | key <DOM key name> | move <x> <y> |
-//                              down <button> | up <button> | rows <first> <count> <path>
-//                                          each answered "ok" once the page has handled it
+//                              down <button> | up <button>
+//                                          each answered "ok" once sent to the page, in order;
+//                                          go, input, free, rows and caption wait until the
+//                                          page has handled every one sent before them
+//                              rows <first> <count> <path>
+//                                          answered "ok" once the rows are written
 //                              caption     answered "caption <text>": the caption shown over the area
 //                              figures     answered "figures <cpu seconds> <memory KiB>": the
 //                                          processor time of the program's worker (the thread it
@@ -28,6 +32,8 @@
 import {readdir, readFile, writeFile} from 'node:fs/promises';
 import {createInterface} from 'node:readline';
 import {parseArgs} from 'node:util';
+
+import {CdpKeyboard} from 'puppeteer-core/internal/cdp/Input.js';
 
 import {launchChromium} from './lib/chromium.mjs';
 import {decodePng, ppmBytes} from './lib/png.mjs';
@@ -141,6 +147,19 @@ const movingButton = () => ['left', 'right', 'middle'].find(name => held & BUTTO
 // frame, which would make a flood of moves last minutes. The connection keeps their order.
 const client = await page.createCDPSession();
 let sent = [];
+// Keys go on the same connection, after the pointer's events before them and likewise without
+// waiting for each: the very events the page's own keyboard sends, from puppeteer's keyboard on
+// this connection. Awaited one by one, each key of a flood cost the launcher two round trips.
+// A key that fails (a name no keyboard has) fails the next command that waits for them all.
+const keyboard = new CdpKeyboard(client);
+const keep = sending => {
+  sending.catch(() => {});
+  sent.push(sending);
+};
+const pressKey = key => {
+  keep(keyboard.down(key));
+  keep(keyboard.up(key));
+};
 const allSent = async () => {
   const sending = sent;
   sent = [];
@@ -172,15 +191,17 @@ const commands = {
     await page.evaluate(() => window.vembaTesting.free());
     return null;
   },
-  // Keys after the pointer's events that came before them.
+  // Characters as the page's keyboard types them: a key each, or the text alone for one that no
+  // key of the keyboard types.
   async type(text) {
-    await allSent();
-    await page.keyboard.type(text);
+    for (const character of text) {
+      if (keyboard.charIsKey(character)) pressKey(character);
+      else keep(client.send('Input.insertText', {text: character}));
+    }
     return 'ok';
   },
   async key(name) {
-    await allSent();
-    await page.keyboard.press(name);
+    pressKey(name);
     return 'ok';
   },
   async move(x, y) {

@@ -100,6 +100,11 @@ RunningWindowManager::RunningWindowManager(const WindowManager& manager, XvfbSes
   environment.push_back("XDG_CACHE_HOME=" + scratch_ + "/cache");
   environment.push_back("XDG_DATA_HOME=" + scratch_ + "/data");
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_);
+  // No accessibility bridge: a GTK manager's (metacity's, xfwm4's) has its session bus start the
+  // accessibility bus and its registry as it starts, three more processes, the registry with a
+  // connection to the test's X server, that the manager waits for over the bus. The tests need
+  // none of them: without them the manager runs alone beside its session bus.
+  environment.push_back("NO_AT_BRIDGE=1");
   process_ = std::make_unique<ChildProcess>(command, environment_with(environment, {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}),
                                             std::vector<int>{}, ChildProcess::Streams::quiet, scratch_ + "/log");
 
