@@ -5,7 +5,7 @@
 // only keeps and draws 24 bitmaps of the area's size (bitmaps_only.html, the floor of any page
 // that keeps them), each in a fresh Chromium, a while after the area is shown.
 //   memory_parts.mjs <site folder> [runs] [ms after the area is shown, 1000 unless said]
-import {copyFile, readdir, readFile} from 'node:fs/promises';
+import {copyFile, readdir, readFile, rm} from 'node:fs/promises';
 import {join} from 'node:path';
 
 import {launchChromium} from '../../tests/web/lib/chromium.mjs';
@@ -18,10 +18,11 @@ if (!site) {
   console.error('usage: memory_parts.mjs <site folder> [runs] [ms after the area is shown]');
   process.exit(2);
 }
-for (const [from, to] of [['empty.html', 'bench-empty.html'], ['bitmaps_only.html', 'bench-bitmaps-only.html'],
-                          ['bitmaps_only_worker.js', 'bitmaps-only-worker.js']]) {
-  await copyFile(new URL(from, import.meta.url), join(site, to));
-}
+// Served from the site's folder for the time of the runs, and taken away after them, so that
+// web_bench.mjs never counts them in the site's download.
+const COPIED = [['empty.html', 'bench-empty.html'], ['bitmaps_only.html', 'bench-bitmaps-only.html'],
+                ['bitmaps_only_worker.js', 'bitmaps-only-worker.js']];
+for (const [from, to] of COPIED) await copyFile(new URL(from, import.meta.url), join(site, to));
 const PAGES = {empty: 'bench-empty.html', 'bitmaps only': 'bench-bitmaps-only.html', site: 'index.html'};
 
 // Each of the browser's processes by its kind (--type, and a utility's service), in MB.
@@ -75,6 +76,7 @@ try {
   }
 } finally {
   await server.close();
+  for (const [, to] of COPIED) await rm(join(site, to), {force: true});
 }
 
 const total = (kinds, field) => Object.values(kinds).reduce((sum, part) => sum + part[field], 0);
