@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -113,6 +114,10 @@ class BrowserEyes : public Eyes {
 class BrowserSession : public PlatformSession {
  public:
   BrowserSession(const SessionOptions& options, const PlatformSettings& settings) : hands_(*this), eyes_(*this) {
+    // The frames to know the page's pictures by take about a second to decode, the test's first
+    // look needs them, and the page's start-up leaves this process waiting meanwhile: decoded
+    // beside it, the first look no longer waits for them.
+    frames_decoded_ = std::async(std::launch::async, [] { browser_frames(); });
     launcher_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{settings["node"], settings["launcher"], "--site", settings["program"], "--count-ns",
                                  std::to_string(options.count_duration.count()), "--viewport", kViewport},
@@ -130,6 +135,8 @@ class BrowserSession : public PlatformSession {
     if (!launcher_->has_exited()) seam_->send("quit");
     if (!launcher_->wait_for_exit(std::chrono::seconds(20))) launcher_->stop();
     seam_.reset();
+    // A fault of the decoding is the first look's to report (it decodes again): ignored here.
+    frames_decoded_.wait();
   }
 
   Hands& hands() override { return hands_; }
@@ -192,6 +199,7 @@ class BrowserSession : public PlatformSession {
     return {cpu, memory};
   }
 
+  std::future<void> frames_decoded_;
   std::unique_ptr<ChildProcess> launcher_;
   std::optional<SeamLink> seam_;
   BrowserHands hands_;

@@ -45,6 +45,8 @@ test('the page keeps painting and answering while a pause counts', async () => {
 
 test('the picture on screen is the one of the pass that pauses, exactly as decoded', async () => {
   const site = await openSite(TESTING_SITE, {countNanoseconds: 10});
+  // The picture held for the frame before, as fetched from the page on its own pass.
+  let heldBefore = null;
   try {
     for (let l = 0; l <= 3; ++l) {
       assert.equal(await site.told.next(), `shown ${l}`);
@@ -54,8 +56,10 @@ test('the picture on screen is the one of the pass that pauses, exactly as decod
         assert.ok(memory < 24 * 1024 * 768 * 4, `the program's memory holds ${memory} bytes`);
       }
       const shown = await shownInterior(site.page);
-      assert.ok(shown.equals(await heldPicture(site.page, l)), `frame ${l} on screen`);
-      if (l > 0) assert.ok(!shown.equals(await heldPicture(site.page, l - 1)), `not frame ${l - 1}`);
+      const held = await heldPicture(site.page, l);
+      assert.ok(shown.equals(held), `frame ${l} on screen`);
+      if (l > 0) assert.ok(!shown.equals(heldBefore), `not frame ${l - 1}`);
+      heldBefore = held;
       await site.page.evaluate(() => window.vembaTesting.go());
     }
   } finally {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/harness/session.h"
@@ -30,6 +31,8 @@ constexpr std::array<std::chrono::nanoseconds, 3> kCountDurations{500ns, 1000ns,
 constexpr std::int64_t kStartPaceCounts = 1'000'001;
 // Long enough for several passes however busy the machine.
 constexpr auto kFrameTimeout = std::chrono::seconds(60);
+// The break between two looks at the screen while waiting for a new frame.
+constexpr auto kLookInterval = std::chrono::milliseconds(1);
 // How often a play that came too late to act within its pause is played again.
 constexpr int kAttempts = 5;
 
@@ -50,6 +53,10 @@ class Watch {
     do {
       const std::optional<int> seen = screen_.frame();
       if (seen && *seen != last_) return last_ = *seen;
+      // Looking without a break took a processor of its own away from the program, whose pause
+      // is a count that needs one: a new frame is still seen within a millisecond or so of a
+      // pause of a quarter second or more.
+      std::this_thread::sleep_for(kLookInterval);
     } while (std::chrono::steady_clock::now() < deadline);
     throw std::runtime_error("the screen showed no new frame after frame " + std::to_string(last_));
   }
