@@ -126,6 +126,10 @@ function(vemba_test name)
   foreach(variant "" ${twins})
     set(target ${name}${variant})
     add_executable(${target} ${arg_SOURCES})
+    # Compiled as one source: its files share the same fakes, helpers and GoogleTest templates,
+    # whose code the compiler otherwise generates again in every file (two thirds of a sanitized
+    # compile), so the program builds in a third of the time.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     _vemba_variant_links(links "${variant}" ${arg_LINK})
     target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main)
