@@ -63,6 +63,16 @@ function(_vemba_sanitize target)
   target_link_options(${target} PUBLIC ${VEMBA_SANITIZER_LINK_OPTIONS})
 endfunction()
 
+# vemba_test_debug_info(<target>)
+#   Code that only tests build and run (the test programs, their harness and tools) carries line
+#   tables alone in a RelWithDebInfo build: a crash or a debugger still shows every function and
+#   line, and GCC no longer tracks where each variable lives through its optimisations, which took
+#   a fifth of these compiles. The program and its libraries keep their full debug information;
+#   the sanitized twins keep theirs too (they already go without the tracking, see above).
+function(vemba_test_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
 # vemba_precompiled_gtest(<target> [SANITIZED])
 #   Parsing GoogleTest's header takes most of the compile of a test source; <target> takes it
 #   precompiled once for all the test programs built the same way (plain, or with the sanitizers).
@@ -82,9 +92,14 @@ function(vemba_precompiled_gtest target)
     target_precompile_headers(${header_target} PRIVATE <gtest/gtest.h>)
     if(variant)
       _vemba_sanitize(${header_target})
+    else()
+      vemba_test_debug_info(${header_target})
     endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${header_target})
+  if(NOT variant)
+    vemba_test_debug_info(${target})
+  endif()
 endfunction()
 
 function(vemba_library name)
@@ -111,6 +126,10 @@ function(vemba_test name)
   foreach(variant "" ${twins})
     set(target ${name}${variant})
     add_executable(${target} ${arg_SOURCES})
+    # Compiled as one source: its files share the same fakes, helpers and GoogleTest templates,
+    # whose code the compiler otherwise generates again in every file (two thirds of a sanitized
+    # compile), so the program builds in a third of the time.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
     _vemba_variant_links(links "${variant}" ${arg_LINK})
     target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main)
