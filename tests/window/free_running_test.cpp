@@ -1,9 +1,11 @@
 // Keys and a click played at some moment of a pause, with the program running freely: no stepping
 // and no marker key, so nothing of the testing build's seam can take input in for the program.
 // Each acts in the very next pass. The test judges by the order of the frames the screen shows,
-// never by a time. The only thing a busy machine could do to it is keep the test from playing
-// within the pause it meant, which the test sees (the frame has changed under it): a run key is
-// then played again, and a run that cannot go on is played again from the start at a slower pace,
+// never by a time. The only things a busy machine could do to it are keep the test from playing
+// within the pause it meant, which the test sees (the frame has changed under it), and keep it from
+// looking at the screen for so long that a frame went by unseen, which it sees too (its looks came
+// far apart): a run key is then played again, and a run that cannot go on, or whose frames cannot
+// be judged, is played again from the start at a slower pace,
 // down to the program's real start pace as shipped (a pass of about 2 s). The faster paces only
 // shorten the pauses; what a pass does with the input it finds is the same at every pace.
 #include <gtest/gtest.h>
@@ -44,14 +46,16 @@ int frames_on(int frame, int by) { return ((frame + by) % 24 + 24) % 24; }
 // The screen as the test watches it: each new frame as it appears.
 class Watch {
  public:
-  // `on_screen` is the frame the screen shows as the watch begins.
-  Watch(Eyes& screen, int on_screen) : screen_(screen), last_(on_screen) {}
+  // `on_screen` is the frame the screen shows as the watch begins. Two looks further apart than
+  // `longest_gap` may have let a frame come and go unseen.
+  Watch(Eyes& screen, int on_screen, std::chrono::steady_clock::duration longest_gap)
+      : screen_(screen), last_(on_screen), longest_gap_(longest_gap), last_look_(std::chrono::steady_clock::now()) {}
 
   // The next frame the screen shows other than the last one seen: a pause has just begun.
   int next_frame() {
     const auto deadline = std::chrono::steady_clock::now() + kFrameTimeout;
     do {
-      const std::optional<int> seen = screen_.frame();
+      const std::optional<int> seen = look();
       if (seen && *seen != last_) return last_ = *seen;
       // Looking without a break took a processor of its own away from the program, whose pause
       // is a count that needs one: a new frame is still seen within a millisecond or so of a
@@ -63,14 +67,30 @@ class Watch {
 
   // Whether the screen still shows `frame`.
   bool still_shows(int frame) {
-    const std::optional<int> seen = screen_.frame();
+    const std::optional<int> seen = look();
     if (seen) last_ = *seen;
     return seen == frame;
   }
 
+  // Whether two looks since `forget_gaps` came so far apart that a frame may have gone by unseen:
+  // a busy machine can keep the test from looking for a whole pause, and the frames it then
+  // reports are not the program's order.
+  bool blinked() const { return blinked_; }
+  void forget_gaps() { blinked_ = false; }
+
  private:
+  std::optional<int> look() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ > longest_gap_) blinked_ = true;
+    last_look_ = now;
+    return screen_.frame();
+  }
+
   Eyes& screen_;
   int last_;
+  std::chrono::steady_clock::duration longest_gap_;
+  std::chrono::steady_clock::time_point last_look_;
+  bool blinked_ = false;
 };
 
 // Plays `action` in the pause that has just begun, and gives the frame on screen in that pause;
@@ -95,7 +115,8 @@ struct RunKey {
 };
 
 // Plays the whole run at one pace; `too_late` says that some input reached the program's window
-// system only after the pause it was played in, so that the run could not go on.
+// system only after the pause it was played in, or that the test looked away for long enough to
+// miss a frame, so that the run could not go on.
 void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   SessionOptions options;
   options.count_duration = count_duration;
@@ -110,7 +131,15 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   session.input.point_at_interior(kMiddleColumn, kMiddleRow);
   ASSERT_EQ(session.passes.next(), 1) << "the first pass of the initial run";
   session.passes.let_run_freely();
-  Watch watch(session.screen, 1);
+  // Well under the shortest pause, so that a look that came later may have missed a frame.
+  Watch watch(session.screen, 1, std::chrono::duration_cast<Duration>(count_duration * kStartPaceCounts / 4));
+  // Whether the frame `seen` can be judged against `expected`: one that differs after the watch
+  // may have blinked is the busy machine's doing, and the run is played again more slowly.
+  const auto judged = [&](int seen, int expected) {
+    if (seen == expected || !watch.blinked()) return true;
+    too_late = true;
+    return false;
+  };
 
   // A run key starts its run two frames on in the next pass, whatever ran before it, so a key that
   // came too late for its pause is simply played again.
@@ -122,6 +151,7 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   };
   for (const RunKey& key : keys) {
     SCOPED_TRACE(key.what);
+    watch.forget_gaps();
     std::optional<int> played_on;
     for (int attempt = 0; attempt < kAttempts && !played_on; ++attempt) {
       played_on = play_mid_pause(session, watch, latest, key.play);
@@ -130,12 +160,17 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
       too_late = true;
       return;
     }
-    for (int by : key.next_frames) ASSERT_EQ(watch.next_frame(), frames_on(*played_on, by)) << "after frame " << *played_on;
+    for (int by : key.next_frames) {
+      const int seen = watch.next_frame();
+      if (!judged(seen, frames_on(*played_on, by))) return;
+      ASSERT_EQ(seen, frames_on(*played_on, by)) << "after frame " << *played_on;
+    }
   }
 
   // The last key left the cycle running forward. A click switches manual mode on and saves that
   // run; minus in the same pause runs backward. A second click, alone in a pause, puts the
   // forward run back at the very next pass.
+  watch.forget_gaps();
   const auto click_and_minus = play_mid_pause(session, watch, latest, [](Hands& input) {
     input.click(Button::left);
     input.type("-");
@@ -144,15 +179,23 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
     too_late = true;
     return;
   }
-  ASSERT_EQ(watch.next_frame(), frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
+  const int after_minus = watch.next_frame();
+  if (!judged(after_minus, frames_on(*click_and_minus, -2))) return;
+  ASSERT_EQ(after_minus, frames_on(*click_and_minus, -2)) << "minus after the click that saved the forward run";
   const auto second_click = play_mid_pause(session, watch, latest, [](Hands& input) { input.click(Button::left); });
   if (!second_click) {
     too_late = true;
     return;
   }
+  const int back_on = watch.next_frame();
+  const int goes_on = watch.next_frame();
+  if (!judged(*second_click, frames_on(*click_and_minus, -3)) || !judged(back_on, frames_on(*second_click, 1)) ||
+      !judged(goes_on, frames_on(*second_click, 2))) {
+    return;
+  }
   EXPECT_EQ(second_click, frames_on(*click_and_minus, -3)) << "minus ran backward one frame a pass";
-  EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 1)) << "the second click put the forward run back";
-  EXPECT_EQ(watch.next_frame(), frames_on(*second_click, 2)) << "and it goes on forward";
+  EXPECT_EQ(back_on, frames_on(*second_click, 1)) << "the second click put the forward run back";
+  EXPECT_EQ(goes_on, frames_on(*second_click, 2)) << "and it goes on forward";
 }
 
 TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
@@ -160,8 +203,9 @@ TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
     bool too_late = false;
     play_run(count_duration, too_late);
     if (HasFatalFailure() || !too_late) return;
-    std::cout << "input came too late for its pause with counts of " << count_duration.count()
-              << " ns: played again at a slower pace" << std::endl;
+    std::cout << "input came too late for its pause, or the screen went unwatched for longer than a quarter of one, "
+                 "with counts of "
+              << count_duration.count() << " ns: played again at a slower pace" << std::endl;
   }
   FAIL() << "input never reached the program within the pause it was played in, even at the shipped pace "
             "(a machine far too busy)";
