@@ -79,11 +79,14 @@ class Watch {
   void forget_gaps() { blinked_ = false; }
 
  private:
+  // A look sees the screen at some moment while it lasts, so two looks' moments are at most as far
+  // apart as the start of the one before and the end of this one.
   std::optional<int> look() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_look_ > longest_gap_) blinked_ = true;
-    last_look_ = now;
-    return screen_.frame();
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<int> seen = screen_.frame();
+    if (std::chrono::steady_clock::now() - last_look_ > longest_gap_) blinked_ = true;
+    last_look_ = start;
+    return seen;
   }
 
   Eyes& screen_;
@@ -131,8 +134,9 @@ void play_run(std::chrono::nanoseconds count_duration, bool& too_late) {
   session.input.point_at_interior(kMiddleColumn, kMiddleRow);
   ASSERT_EQ(session.passes.next(), 1) << "the first pass of the initial run";
   session.passes.let_run_freely();
-  // Well under the shortest pause, so that a look that came later may have missed a frame.
-  Watch watch(session.screen, 1, std::chrono::duration_cast<Duration>(count_duration * kStartPaceCounts / 4));
+  // Short of a pause by a margin for a count that runs faster than it was timed, so that looks
+  // further apart may have missed a frame.
+  Watch watch(session.screen, 1, std::chrono::duration_cast<Duration>(count_duration * kStartPaceCounts * 3 / 4));
   // Whether the frame `seen` can be judged against `expected`: one that differs after the watch
   // may have blinked is the busy machine's doing, and the run is played again more slowly.
   const auto judged = [&](int seen, int expected) {
@@ -203,7 +207,7 @@ TEST(FreeRunning, KeysAndAClickPlayedMidPauseActInTheNextPass) {
     bool too_late = false;
     play_run(count_duration, too_late);
     if (HasFatalFailure() || !too_late) return;
-    std::cout << "input came too late for its pause, or the screen went unwatched for longer than a quarter of one, "
+    std::cout << "input came too late for its pause, or the screen went unwatched for most of one, "
                  "with counts of "
               << count_duration.count() << " ns: played again at a slower pace" << std::endl;
   }
