@@ -23,3 +23,8 @@ void refuse_if_empty(std::string_view frame_name, std::span<const std::uint8_t> 
 
 // Refuses a picture that is not 1024 x 768, as its header gives its size.
 void refuse_unless_frame_size(std::string_view frame_name, long long width, long long height);
+
+// The checks of a frame whose file a decoder that cannot be asked first will decode (a
+// browser's): refuses it if it is empty, if its marker structure is unsound, or unless its
+// header gives 1024 x 768.
+void check_undecoded_frame(std::string_view frame_name, std::span<const std::uint8_t> jpeg);

@@ -4,11 +4,12 @@
 #include <string>
 #include <system_error>
 
+#include "frames/decode_checks.h"
 #include "frames/decode_frame.h"
 #include "frames/embedded_frames.h"
 
 DecodedFrames::DecodedFrames() {
-  if (in_turn()) return;
+  if (by_the_window()) return;
   try {
     helper_ = std::thread([this] { decode_until_none_left(); });
   } catch (const std::system_error&) {
@@ -36,7 +37,7 @@ void DecodedFrames::decode_until_none_left() {
 }
 
 void DecodedFrames::finish() {
-  if (in_turn()) return;
+  if (by_the_window()) return;
   decode_until_none_left();
   if (helper_.joinable()) helper_.join();
   for (const std::exception_ptr& error : errors_) {
@@ -45,9 +46,14 @@ void DecodedFrames::finish() {
 }
 
 PixelBuffer DecodedFrames::pixels(int K) {
-  if (!in_turn()) return memory_.picture(K);
-  if (K < 1 || K > kFrameCount) throw std::out_of_range("no frame " + std::to_string(K));
-  PixelBuffer pixels = memory_.picture(1);
-  decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
-  return pixels;
+  if (by_the_window()) throw std::logic_error("the window decodes the pictures: there are no pixels here");
+  return memory_.picture(K);
+}
+
+Picture DecodedFrames::make_picture(int K, PictureMaker& maker) {
+  if (!by_the_window()) return maker.make_picture(pixels(K));
+  const std::string frame_name = "Image" + std::to_string(K);
+  const std::span<const std::uint8_t> jpeg = embedded_frame(K);
+  check_undecoded_frame(frame_name, jpeg);
+  return maker.make_picture_from_file(frame_name, jpeg);
 }

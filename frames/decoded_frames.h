@@ -8,6 +8,8 @@
 #include "frames/frame_count.h"
 #include "frames/frame_decoding.h"
 #include "frames/frame_memory.h"
+#include "frames/picture.h"
+#include "frames/picture_maker.h"
 #include "frames/pixel_buffer.h"
 
 // The 24 embedded pictures decoded into memory of their own. Decoding begins on a helper
@@ -16,10 +18,8 @@
 // Where no thread can be started, finish() decodes them all. The pixels stay in place,
 // unchanged, for as long as this lives.
 //
-// Where the platform decodes them in turn (frames/frame_decoding.h: a browser's worker, which
-// has no thread to decode beside it), nothing is decoded before pixels(K) asks for frame K, and
-// then into the memory of one picture that the next frame takes over: the pictures must be asked
-// for one at a time, each done with before the next.
+// Where the window decodes them itself (frames/frame_decoding.h: a browser), nothing is decoded
+// here and no memory is taken for pixels: make_picture hands the window each embedded file.
 class DecodedFrames {
  public:
   DecodedFrames();
@@ -33,16 +33,21 @@ class DecodedFrames {
   // naming it). Called once.
   void finish();
 
-  // The decoded pixels of frame K, K = 1..24, once finish() has returned. Decoding in turn, a
-  // frame that cannot be decoded throws here, its error as finish() would have thrown it.
+  // The decoded pixels of frame K, K = 1..24, once finish() has returned. None where the window
+  // decodes: std::logic_error.
   PixelBuffer pixels(int K);
+
+  // The window's picture of frame K, K = 1..24, once finish() has returned: made by maker from
+  // the decoded pixels, or, where the window decodes, from the embedded file, which is checked
+  // first as far as it can be without decoding it (a FatalError naming the frame).
+  Picture make_picture(int K, PictureMaker& maker);
 
  private:
   void decode_until_none_left();
-  bool in_turn() const { return decoding_ == FrameDecoding::kInTurn; }
+  bool by_the_window() const { return decoding_ == FrameDecoding::kByTheWindow; }
 
   const FrameDecoding decoding_ = frame_decoding();
-  FrameMemory memory_{in_turn() ? 1 : kFrameCount};
+  FrameMemory memory_{by_the_window() ? 0 : kFrameCount};
   std::atomic<int> next_K_{1};
   // Each written only by the thread that decoded its frame, read after the helper is joined.
   std::array<std::exception_ptr, kFrameCount> errors_;

@@ -1,14 +1,14 @@
 #pragma once
 
-// How start-up decodes the 24 pictures, as the platform does it best; chosen by the build.
+// Who decodes the 24 pictures at start, as the platform does it best; chosen by the build.
 enum class FrameDecoding {
-  // All of them, on a helper thread beside the window's creation, held until the holders are
-  // made: the desktops.
+  // The program, all of them, on a helper thread beside the window's creation, held until the
+  // holders are made: the desktops.
   kAllAtOnce,
-  // One at a time, each as its holder is made, into the memory of one picture: a browser's
-  // worker, which has no thread to decode beside it, and whose WebAssembly memory never gives
-  // back what it once held.
-  kInTurn,
+  // The window's own image decoder, straight from each embedded file (PictureMaker::
+  // make_picture_from_file): a browser, whose decoder runs beside the program and keeps the
+  // pixels out of a WebAssembly memory that would never give them back.
+  kByTheWindow,
 };
 
 FrameDecoding frame_decoding();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,3 +14,12 @@
 // check refuses such a file before such a decoder sees it, as a decoder that stops at the first
 // warning would.
 std::string jpeg_structure_fault(std::span<const std::uint8_t> jpeg);
+
+struct JpegFrameSize {
+  long long width = 0, height = 0;
+};
+
+// The picture's size as its start-of-frame segment gives it, or nothing when no segment before
+// the first scan is one (or it is cut short). Reads the headers only: for a file whose marker
+// structure has been found sound.
+std::optional<JpegFrameSize> jpeg_frame_size(std::span<const std::uint8_t> jpeg);

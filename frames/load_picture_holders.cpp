@@ -2,6 +2,6 @@
 
 PictureHolders load_picture_holders(DecodedFrames& frames, PictureMaker& maker) {
   PictureHolders::Pictures pictures{};
-  for (int K = 1; K <= kFrameCount; ++K) pictures[K - 1] = maker.make_picture(frames.pixels(K));
+  for (int K = 1; K <= kFrameCount; ++K) pictures[K - 1] = frames.make_picture(K, maker);
   return PictureHolders(pictures);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
 #include "frames/picture.h"
 #include "frames/pixel_buffer.h"
 
@@ -12,4 +17,13 @@ class PictureMaker {
   // The window's handle for a picture of these pixels. The window keeps what the handle stands
   // for until the program ends; the pixels are no longer needed once this returns.
   virtual Picture make_picture(const PixelBuffer& pixels) = 0;
+
+  // Where the window decodes the pictures itself (FrameDecoding::kByTheWindow): its handle for
+  // the picture of frame_name's embedded JPEG file, whose marker structure and size have been
+  // checked. The window has the picture decoded before it is first shown, and ends the program
+  // there, with a message that starts with frame_name, if it cannot be. The file stays in place
+  // until the program ends. Only such a window is ever asked.
+  virtual Picture make_picture_from_file(std::string_view /*frame_name*/, std::span<const std::uint8_t> /*jpeg*/) {
+    throw std::logic_error("this window decodes no pictures of its own");
+  }
 };

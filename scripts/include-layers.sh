@@ -14,7 +14,7 @@ layers=(errors frames animation input icon app)
 declare -A platforms=(
   [animation/posix]=1 [animation/win32]=1 [animation/web]=1
   [app/x11]=1 [app/win32]=1 [app/web]=1
-  [frames/turbojpeg]=1 [frames/wic]=1 [frames/stb]=1
+  [frames/turbojpeg]=1 [frames/wic]=1 [frames/browser]=1
 )
 # Subfolders shared by every platform: the pictures, the scene they are rendered from, and the
 # build-time tool that embeds them.

@@ -21,10 +21,10 @@ declare -A needs=(
           emscripten chromium firefox-esr webkit2gtk-driver nodejs"
   [render]="povray imagemagick libjpeg62-turbo-dev"
   [package]="dpkg-dev file binutils desktop-file-utils appstream lintian devscripts man-db"
-  [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev libstb-dev chromium nodejs"
+  [bench]="libbenchmark-dev xvfb xauth libxtst-dev googletest libgtest-dev chromium nodejs"
   [windows]="build-essential cmake libpng-dev g++-mingw-w64-x86-64-posix googletest
              wine wine64 fonts-wine nsis xvfb xauth libxtst-dev libturbojpeg0-dev"
-  [web]="build-essential cmake emscripten libstb-dev"
+  [web]="build-essential cmake emscripten"
 )
 
 purposes=("$@")

@@ -32,7 +32,7 @@ expect pass "downward includes and a platform using its own folder" \
 expect fail "an include against the layers" frames/pic.cpp:app/main_window.h
 expect fail "a shared file including a platform's" app/main_window.cpp:app/win32/win32_window.h
 expect fail "one platform including another's" app/web/page.cpp:app/x11/x_window.h
-expect fail "the browser's decoder reached from another platform" frames/wic/decode.cpp:frames/stb/decode.h
+expect fail "the browser's decoding reached from another platform" frames/wic/decode.cpp:frames/browser/decoding.h
 expect fail "a platform folder the check does not know" app/haiku/haiku_window.cpp:app/main_window.h
 
 [ "$failures" -eq 0 ] && echo "all layering cases as expected"

@@ -2,40 +2,46 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
-
-#include "app/window_layout.h"
-#include "frames/frame_size.h"
 
 // The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
 
 // An ImageBitmap made once, of the part of the picture the area shows, is the picture from then
 // on: the worker keeps it where it draws the area, and hands it to the page where the page draws
-// (a bitmap moves to it without a copy). The program's memory already holds the picture in the
-// canvas's order. Making a bitmap copies the pixels before the call returns, so where the worker
-// keeps the bitmaps the visible part is gathered where it lies, in the program's memory of the
-// picture, which the next picture may take as soon as this one is made: no other memory is
-// taken. Where the page draws (WebKit), each picture has a buffer of its own: that the copy is
-// taken at once was seen in Chromium and Firefox only.
-EM_JS(void, vemba_hand_picture, (int number, std::uint8_t* rgba, int pitch), {
+// (a bitmap moves to it without a copy). The browser's own image decoder makes it from the
+// picture's file, beside the program: the pixels never take room in the program's memory.
+EM_JS(void, vemba_decode_picture, (int number, const std::uint8_t* jpeg, int size), {
   const painter = Module.vembaPainter;
   const keep = painter.context !== null;
-  const size = vembaArea.VISIBLE_WIDTH * vembaArea.VISIBLE_HEIGHT;
-  const visible = vembaArea.visiblePixels(HEAPU8.buffer, rgba, pitch, keep ? undefined : new Uint8ClampedArray(4 * size));
-  const pixels = new ImageData(visible, vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT);
-  painter.bitmaps[number] = createImageBitmap(pixels, vembaArea.BITMAP_OPTIONS).then(bitmap => {
-    if (keep) return painter.bitmaps[number] = bitmap;
-    postMessage({type: vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
-    return null;
-  });
+  // The Blob takes a copy of the file's bytes.
+  const file = new Blob([HEAPU8.subarray(jpeg, jpeg + size)], {type : 'image/jpeg'});
+  painter.bitmaps[number] =
+      createImageBitmap(file, 0, 0, vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT, vembaArea.BITMAP_OPTIONS)
+          .then(
+              bitmap => {
+                if (keep) return painter.bitmaps[number] = bitmap;
+                postMessage({type : vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
+                return null;
+              },
+              error => {
+                painter.undecoded[number] = String((error && error.message) || error || 'no reason given');
+                return null;
+              });
+});
+
+// Returns the number of the first picture the browser could not decode, its reason in reason,
+// or -1 once every picture is ready to draw, on whichever side draws.
+EM_ASYNC_JS(int, vemba_wait_for_pictures, (char* reason, int reason_size), {
+  const painter = Module.vembaPainter;
+  await Promise.all(painter.bitmaps);
+  const number = painter.undecoded.findIndex(text => text !== undefined);
+  if (number >= 0) stringToUTF8(painter.undecoded[number], reason, reason_size);
+  return number;
 });
 
 EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
-  // Every picture ready to draw first, on whichever side draws, so that the first one shown
-  // appears at once.
-  const painter = Module.vembaPainter;
-  await Promise.all(painter.bitmaps);
   await new Promise(resolve => {
     Module.vembaAreaShown = resolve;
     postMessage({type: vembaMessages.SHOW_AREA});
@@ -83,13 +89,15 @@ EM_JS(void, vemba_report_fatal_error, (const char* text), {
 
 namespace page_connection {
 
-void hand_picture(int number, const PixelBuffer& pixels) {
-  // Only the part the area shows becomes the bitmap: every frame must cover it. The pixels are
-  // no longer the program's once they are handed over (PictureMaker::make_picture), so they may
-  // be gathered where they lie.
-  static_assert(kFrameWidth >= kInteriorWidth && kFrameHeight >= kVisibleInteriorHeight);
-  static_assert(PixelBuffer::kOrder == PixelBuffer::Order::kRgba);
-  vemba_hand_picture(number, pixels.data, pixels.pitch);
+void decode_picture(int number, std::span<const std::uint8_t> jpeg) {
+  vemba_decode_picture(number, jpeg.data(), static_cast<int>(jpeg.size()));
+}
+
+std::optional<UndecodedPicture> wait_for_pictures() {
+  std::array<char, 256> reason{};
+  const int number = vemba_wait_for_pictures(reason.data(), static_cast<int>(reason.size()));
+  if (number < 0) return std::nullopt;
+  return UndecodedPicture{number, reason.data()};
 }
 
 void show_area_and_wait() { vemba_show_area_and_wait(); }

@@ -1,22 +1,34 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "app/web/page_event.h"
-#include "frames/pixel_buffer.h"
 
 // The program runs in a worker beside the page that shows it; these are the messages between
 // the two (the worker's side of them is app/web/worker.js, the page's app/web/site/page.js).
 namespace page_connection {
 
-// Makes a decoded picture ready to draw, once, under its number: an ImageBitmap, which the worker
-// keeps where it draws the area (the page handed it its canvas) and hands to the page elsewhere.
-// From then on showing it takes only its number. The pixels are the page connection's to put in
-// the bitmap's order where they lie, and may be overwritten once this returns.
-void hand_picture(int number, const PixelBuffer& pixels);
+// Has the browser decode a picture's JPEG file, beside the program, into a picture ready to draw
+// under its number: an ImageBitmap of the part the area shows, which the worker keeps where it
+// draws the area (the page handed it its canvas) and hands to the page elsewhere. From then on
+// showing it takes only its number. The file is copied before this returns.
+void decode_picture(int number, std::span<const std::uint8_t> jpeg);
 
-// Waits until every picture is ready to draw, then asks the page to show the picture area and
-// waits until it has, with the keyboard focus on the area.
+struct UndecodedPicture {
+  int number;
+  std::string reason;  // the browser's
+};
+
+// Waits until the browser has decoded every picture handed to it; the one of the lowest number
+// that it could not decode, if any.
+std::optional<UndecodedPicture> wait_for_pictures();
+
+// Asks the page to show the picture area and waits until it has, with the keyboard focus on the
+// area.
 void show_area_and_wait();
 
 // Where the worker draws: after a long pass, draws the picture and waits until it is on the

@@ -8,7 +8,9 @@ std::unique_ptr<MainWindow> MainWindow::create_hidden() {
 }
 
 void WebMainWindow::show_and_wait_for_activation() {
-  // The page reveals the area with the focus on it once it holds every picture ready to draw.
-  // Input that arrives meanwhile stays queued for the animation's first event round.
+  // The page reveals the area with the focus on it once every picture is ready to draw, so that
+  // the first one shown appears at once. Input that arrives meanwhile stays queued for the
+  // animation's first event round.
+  picture_maker_.wait_until_decoded();
   page_connection::show_area_and_wait();
 }

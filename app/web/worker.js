@@ -44,6 +44,7 @@ Module.vembaCanvas = null;
   const painter = Module.vembaPainter = {
     context: null,
     bitmaps: [],      // ImageBitmaps (or promises of them) by the program's picture number
+    undecoded: [],    // by picture number, why the browser could not decode it
     wanted: -1,       // the picture the program showed last
     drawn: -1,        // the picture on the canvas
     drawnAt: -Infinity,

@@ -1,6 +1,7 @@
 'use strict';
-// The worker of bitmaps_only.html: 24 bitmaps as the site's worker makes them (from pixels, kept
-// premultiplied), then one drawn each display frame, as at the site's fastest pace.
+// The worker of bitmaps_only.html: 24 bitmaps of the size and kind the site's worker makes (its
+// area's visible part, kept premultiplied; here from pixels), then one drawn each display frame,
+// as at the site's fastest pace.
 const WIDTH = 1014, HEIGHT = 734, EDGE = 2;
 onmessage = async event => {
   const context = event.data.getContext('2d', {alpha: false});

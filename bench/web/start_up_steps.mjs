@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Where the worker's start-up goes, step by step, over several fresh loads of an instrumented
 // copy of a site: the program's script appended with timing wrappers (the clock the calibration
-// reads, the handing over of each decoded picture, createImageBitmap's own part), which report
+// reads, the handing of each picture's file to the browser's decoder, createImageBitmap's call
+// and when its bitmap is made), which report
 // to the page 3 s after the area was shown, in a message of their own that the page ignores.
 // Times are from navigation start, on the page's clock: the median over the runs, and their range.
 //   start_up_steps.mjs <site folder> [runs]
@@ -24,7 +25,7 @@ if (!site) {
 const INSTRUMENT = `
 ;(() => {
   const at = () => performance.timeOrigin + performance.now();
-  const steps = {scriptEnd: at(), mainStart: null, firstClock: null, lastClock: null, pictures: []};
+  const steps = {scriptEnd: at(), mainStart: null, firstClock: null, lastClock: null, pictures: [], lastBitmap: null};
   const onInitialized = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = () => {
     steps.mainStart = at();
@@ -40,7 +41,7 @@ const INSTRUMENT = `
     steps.lastClock = now;
     return clock(...args);
   };
-  const handName = Object.keys(asmLibraryArg).find(key => asmLibraryArg[key] === self.vemba_hand_picture);
+  const handName = Object.keys(asmLibraryArg).find(key => asmLibraryArg[key] === self.vemba_decode_picture);
   const hand = asmLibraryArg[handName];
   let current = null;
   asmLibraryArg[handName] = (...args) => {
@@ -55,6 +56,7 @@ const INSTRUMENT = `
     const start = at();
     const promise = makeBitmap(...args);
     if (current) current.bitmapCalls += at() - start;
+    promise.then(() => { steps.lastBitmap = at(); });
     return promise;
   };
   // Reported once the first pause is under way, wherever the calibration ran.
@@ -100,23 +102,22 @@ try {
           await page.evaluate(() => ({...window.vembaSteps, origin: performance.timeOrigin}));
         const page_ = absolute => absolute - origin;
         const pictures = steps.pictures;
-        let decoding = 0, converting = 0, bitmaps = 0;
-        pictures.forEach((picture, i) => {
-          if (i > 0) decoding += picture.handed - pictures[i - 1].returned;
-          converting += picture.returned - picture.handed - picture.bitmapCalls;
+        let handing = 0, bitmaps = 0;
+        pictures.forEach(picture => {
+          handing += picture.returned - picture.handed - picture.bitmapCalls;
           bitmaps += picture.bitmapCalls;
         });
         add('worker started (page)', workerStart);
         add('worker script run', page_(steps.scriptEnd));
         add('program started (WebAssembly ready)', page_(steps.mainStart));
         add('calibration started', page_(steps.firstClock));
-        add('first picture decoded', page_(pictures[0].handed));
-        add('last picture handed', page_(pictures.at(-1).returned));
+        add('first picture handed to the decoder', page_(pictures[0].handed));
+        add('last picture handed to the decoder', page_(pictures.at(-1).returned));
+        add('last bitmap made', page_(steps.lastBitmap));
         add('area shown (page)', areaShown);
         add('calibration, ms', steps.lastClock - steps.firstClock);
-        add('decoding pictures 2-24, ms', decoding);
-        add('handing over, less createImageBitmap, ms', converting);
-        add('createImageBitmap calls, ms', bitmaps);
+        add('handing over (the file copied), less createImageBitmap, ms', handing);
+        add('createImageBitmap calls (until each returned), ms', bitmaps);
       } finally {
         await browser.close();
       }

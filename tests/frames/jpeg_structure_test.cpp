@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,4 +59,37 @@ TEST(JpegStructure, FaultOfEachDamagedFile) {
        "it holds a marker that no JPEG file holds"},
   };
   for (const auto& c : cases) EXPECT_EQ(jpeg_structure_fault(c.file), c.fault) << c.what;
+}
+
+// The size a file's frame header gives, whatever segments come before it; nothing without one.
+TEST(JpegStructure, FrameSizeFromTheFrameHeader) {
+  // Start of frame (baseline, 0xC0, or progressive, 0xC2): length, precision, height, width,
+  // then one component.
+  const auto frame_header = [](std::uint8_t code, int width, int height) {
+    return Bytes{0xFF, code, 0x00, 0x0B, 0x08, static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
+                 static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00};
+  };
+  const Bytes huffman_table{0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00};
+  const struct {
+    const char* what;
+    Bytes file;
+    std::optional<JpegFrameSize> size;
+  } cases[] = {
+      {"baseline", join({kStart, kApplication, frame_header(0xC0, 1024, 768), kScanHeader, kCodedData, kEnd}),
+       JpegFrameSize{1024, 768}},
+      {"progressive", join({kStart, frame_header(0xC2, 800, 600), kScanHeader, kCodedData, kEnd}), JpegFrameSize{800, 600}},
+      {"after a Huffman table, whose marker is no frame's", join({kStart, huffman_table, frame_header(0xC0, 1024, 767), kEnd}),
+       JpegFrameSize{1024, 767}},
+      {"no frame header before the scan", join({kStart, kApplication, kScanHeader, kCodedData, frame_header(0xC0, 1, 1), kEnd}),
+       std::nullopt},
+      {"a frame header cut short", join({kStart, {0xFF, 0xC0, 0x00, 0x05, 0x08, 0x03}}), std::nullopt},
+      {"nothing after the start", kStart, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<JpegFrameSize> size = jpeg_frame_size(c.file);
+    ASSERT_EQ(size.has_value(), c.size.has_value()) << c.what;
+    if (size) {
+      EXPECT_EQ(std::pair(size->width, size->height), std::pair(c.size->width, c.size->height)) << c.what;
+    }
+  }
 }

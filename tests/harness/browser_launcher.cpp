@@ -8,13 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "frames/decode_frame.h"
-#include "frames/pixel_memory.h"
 #include "tests/harness/frame_match.h"
 #include "tests/harness/frame_set.h"
 #include "tests/harness/launchers.h"
@@ -31,35 +28,6 @@ constexpr auto kAnswerTimeout = std::chrono::seconds(60);
 // The page's viewport: the tests' screen, so that a drag can leave the area on every side.
 const std::string kViewport =
     std::to_string(window_layout::kTestScreenWidth) + "x" + std::to_string(window_layout::kTestScreenHeight);
-
-// The 24 frames as the browser's program decodes them (stb_image, as built into it; its colours
-// differ from libjpeg-turbo's by a level or so here and there), for comparing pixel for pixel.
-const FrameSet& browser_frames() {
-  static const FrameSet frames = [] {
-    std::vector<RgbImage> decoded;
-    for (int K = 1; K <= FrameSet::kCount; ++K) {
-      const std::string path = std::string(VEMBA_TEST_FRAMES_DIR) + "/Image" + std::to_string(K) + ".jpg";
-      std::ifstream file(path, std::ios::binary);
-      const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-      PixelMemory memory(1024, 768);
-      PixelBuffer pixels = memory.buffer();
-      decode_frame("Image" + std::to_string(K), jpeg, pixels);
-      RgbImage image(1024, 768);
-      for (int y = 0; y < 768; ++y) {
-        for (int x = 0; x < 1024; ++x) {
-          const std::uint32_t rgb = pixels.rgb(x, y);
-          std::uint8_t* out = image.row(y) + x * 3;
-          out[0] = static_cast<std::uint8_t>(rgb >> 16);
-          out[1] = static_cast<std::uint8_t>(rgb >> 8);
-          out[2] = static_cast<std::uint8_t>(rgb);
-        }
-      }
-      decoded.push_back(std::move(image));
-    }
-    return FrameSet(std::move(decoded));
-  }();
-  return frames;
-}
 
 // A binary PPM (P6) of 8-bit channels, as the launcher writes its screenshots.
 RgbImage read_ppm(const std::string& path) {
@@ -114,10 +82,11 @@ class BrowserEyes : public Eyes {
 class BrowserSession : public PlatformSession {
  public:
   BrowserSession(const SessionOptions& options, const PlatformSettings& settings) : hands_(*this), eyes_(*this) {
-    // The frames to know the page's pictures by take about a second to decode, the test's first
-    // look needs them, and the page's start-up leaves this process waiting meanwhile: decoded
-    // beside it, the first look no longer waits for them.
-    frames_decoded_ = std::async(std::launch::async, [] { browser_frames(); });
+    // The frames to know the page's pictures by (the browser decodes them exactly as
+    // libjpeg-turbo does) take about a second to decode, the test's first look needs them, and
+    // the page's start-up leaves this process waiting meanwhile: decoded beside it, the first
+    // look no longer waits for them.
+    frames_decoded_ = std::async(std::launch::async, [] { program_frames(); });
     launcher_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{settings["node"], settings["launcher"], "--site", settings["program"], "--count-ns",
                                  std::to_string(options.count_duration.count()), "--viewport", kViewport},
@@ -262,7 +231,7 @@ std::optional<int> BrowserEyes::frame() {
       out[0] = pixel.red, out[1] = pixel.green, out[2] = pixel.blue;
     }
   }
-  return identify_frame(browser_frames(), rows, band);
+  return identify_frame(program_frames(), rows, band);
 }
 
 InteriorComparison BrowserEyes::compare_interior(int index) {
@@ -276,7 +245,7 @@ InteriorComparison BrowserEyes::compare_interior(int index) {
       out[0] = pixel.red, out[1] = pixel.green, out[2] = pixel.blue;
     }
   }
-  return ::compare_interior(interior, kVisibleFrameRows, browser_frames().frame(index));
+  return ::compare_interior(interior, kVisibleFrameRows, program_frames().frame(index));
 }
 
 RgbImage BrowserEyes::client_area() { return session_.screenshot(); }

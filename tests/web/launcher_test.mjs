@@ -3,7 +3,7 @@
 // the real-window tests of every platform, tests/window and tests/abuse, run in the browser too.)
 //   node --test launcher_test.mjs   (VEMBA_TESTING_SITE: the testing site folder)
 import assert from 'node:assert/strict';
-import {cp, mkdtemp, rm} from 'node:fs/promises';
+import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {test} from 'node:test';
@@ -50,6 +50,29 @@ test('a program that cannot be loaded is a fatal run-time error shown in the pag
   const launcher = new LauncherClient(['--site', broken, '--count-ns', COUNT_NS]);
   try {
     assert.match(await launcher.next(), /^fatal Run-time error: .+/);
+  } finally {
+    await launcher.quit();
+    await rm(broken, {recursive: true, force: true});
+  }
+});
+
+test('a picture the browser cannot decode is a fatal run-time error that names it', async () => {
+  const broken = await mkdtemp(join(tmpdir(), 'vemba-web-undecodable-'));
+  await cp(SITE, broken, {recursive: true});
+  // The browser's decoder, in the program's worker, fails on the fifth picture it is given.
+  const program = join(broken, 'vemba-kidney.js');
+  await writeFile(program, `{
+    const make = self.createImageBitmap;
+    let files = 0;
+    self.createImageBitmap = (source, ...rest) => (source instanceof Blob && ++files === 5
+      ? Promise.reject(new DOMException('The source image could not be decoded.', 'InvalidStateError'))
+      : make(source, ...rest));
+  }
+  ${await readFile(program, 'utf8')}`);
+  const launcher = new LauncherClient(['--site', broken, '--count-ns', COUNT_NS]);
+  try {
+    assert.match(await launcher.next(),
+                 /^fatal Run-time error: .*Image5: the embedded picture cannot be decoded: The source image could not be decoded\./);
   } finally {
     await launcher.quit();
     await rm(broken, {recursive: true, force: true});

@@ -51,9 +51,9 @@ test('the picture on screen is the one of the pass that pauses, exactly as decod
     for (let l = 0; l <= 3; ++l) {
       assert.equal(await site.told.next(), `shown ${l}`);
       if (l === 0) {
-        // Decoded one after another into the room of one picture, never all 24 held at once.
+        // Decoded by the browser, outside the program's memory, which never grows to hold them.
         const memory = await site.page.evaluate(() => window.vembaTesting.programMemory);
-        assert.ok(memory < 24 * 1024 * 768 * 4, `the program's memory holds ${memory} bytes`);
+        assert.ok(memory <= 16 * 1024 * 1024, `the program's memory holds ${memory} bytes`);
       }
       const shown = await shownInterior(site.page);
       const held = await heldPicture(site.page, l);

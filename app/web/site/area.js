@@ -46,22 +46,9 @@ self.vembaArea = (() => {
       context.drawImage(bitmap, 0, 0, VISIBLE_WIDTH, VISIBLE_HEIGHT, EDGE, EDGE, VISIBLE_WIDTH, VISIBLE_HEIGHT);
     },
 
-    // The part of a decoded picture (red, green, blue, opaque alpha: the canvas's order; rows
-    // pitch bytes apart, from byte rgba of memory) that the area ever shows, VISIBLE_WIDTH *
-    // VISIBLE_HEIGHT pixels in a row: bitmaps of only that part hold 4 MB less for the 24
-    // pictures than whole ones. Into the array into, or, without it, over the picture itself, where no row
-    // is written before it is read. Whole rows are moved, no pixel is looked at.
+    // The part of a picture that the area ever shows: its bitmap holds only that part, 4 MB
+    // less for the 24 pictures than whole ones.
     VISIBLE_WIDTH, VISIBLE_HEIGHT,
-    visiblePixels(memory, rgba, pitch, into = new Uint8ClampedArray(memory, rgba, 4 * VISIBLE_WIDTH * VISIBLE_HEIGHT)) {
-      const bytes = new Uint8ClampedArray(memory);
-      const rowBytes = 4 * VISIBLE_WIDTH;
-      for (let y = 0; y < VISIBLE_HEIGHT; ++y) {
-        const from = rgba + y * pitch;
-        if (into.buffer === memory) bytes.copyWithin(into.byteOffset + y * rowBytes, from, from + rowBytes);
-        else into.set(bytes.subarray(from, from + rowBytes), y * rowBytes);
-      }
-      return into;
-    },
 
     // How a picture becomes something to draw: exactly its pixels, no colour management. Every
     // pixel is opaque, so premultiplying changes none of them, and a bitmap kept premultiplied,
