@@ -110,14 +110,14 @@ try {
         add('worker started (page)', workerStart);
         add('worker script run', page_(steps.scriptEnd));
         add('program started (WebAssembly ready)', page_(steps.mainStart));
-        add('calibration started', page_(steps.firstClock));
         add('first picture handed to the decoder', page_(pictures[0].handed));
         add('last picture handed to the decoder', page_(pictures.at(-1).returned));
         add('last bitmap made', page_(steps.lastBitmap));
         add('area shown (page)', areaShown);
+        add('calibration started', page_(steps.firstClock));
         add('calibration, ms', steps.lastClock - steps.firstClock);
-        add('handing over (the file copied), less createImageBitmap, ms', handing);
-        add('createImageBitmap calls (until each returned), ms', bitmaps);
+        add('handing over (the file copied), ms', handing);
+        add('createImageBitmap calls, until each returned, ms', bitmaps);
       } finally {
         await browser.close();
       }
