@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/window_layout.h"
+#include "frames/frame_size.h"
+
 // The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
 
 // An ImageBitmap made once, of the part of the picture the area shows, is the picture from then
@@ -90,6 +93,8 @@ EM_JS(void, vemba_report_fatal_error, (const char* text), {
 namespace page_connection {
 
 void decode_picture(int number, std::span<const std::uint8_t> jpeg) {
+  // Only the part the area shows becomes the bitmap: every frame must cover it.
+  static_assert(kFrameWidth >= kInteriorWidth && kFrameHeight >= kVisibleInteriorHeight);
   vemba_decode_picture(number, jpeg.data(), static_cast<int>(jpeg.size()));
 }
 
