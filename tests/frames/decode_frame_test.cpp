@@ -10,13 +10,9 @@
 #include "frames/embedded_frames.h"
 #include "frames/frame_count.h"
 #include "frames/pixel_memory.h"
+#include "tests/frames/frame_bytes.h"
 
 namespace {
-
-std::vector<std::uint8_t> bytes_of(int K) {
-  const auto frame = embedded_frame(K);
-  return {frame.begin(), frame.end()};
-}
 
 // The message of the FatalError that decoding these bytes as frame_name throws; empty if none.
 std::string fatal_message(const std::string& frame_name, const std::vector<std::uint8_t>& jpeg) {
@@ -28,21 +24,6 @@ std::string fatal_message(const std::string& frame_name, const std::vector<std::
     return error.what();
   }
   return {};
-}
-
-// Rewrites the picture size in the frame header (SOF0: marker, length, precision, height, width).
-std::vector<std::uint8_t> with_header_size(std::vector<std::uint8_t> jpeg, int width, int height) {
-  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
-      jpeg[i + 6] = static_cast<std::uint8_t>(height & 0xFF);
-      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
-      jpeg[i + 8] = static_cast<std::uint8_t>(width & 0xFF);
-      return jpeg;
-    }
-  }
-  ADD_FAILURE() << "no baseline frame header found";
-  return jpeg;
 }
 
 }  // namespace

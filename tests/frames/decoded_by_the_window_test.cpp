@@ -11,6 +11,7 @@
 #include "frames/embedded_frames.h"
 #include "frames/frame_count.h"
 #include "frames/load_picture_holders.h"
+#include "tests/frames/frame_bytes.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ struct RecordingFileMaker : PictureMaker {
   std::vector<std::string> names;
   std::vector<std::span<const std::uint8_t>> files;
 };
-
-std::vector<std::uint8_t> bytes_of(int K) {
-  const auto frame = embedded_frame(K);
-  return {frame.begin(), frame.end()};
-}
 
 // The message of the FatalError that checking these bytes as frame_name throws; empty if none.
 std::string fatal_message(const std::string& frame_name, const std::vector<std::uint8_t>& jpeg) {
@@ -70,14 +66,6 @@ TEST(DecodedByTheWindow, RefusesBrokenFilesNamingTheFrame) {
   const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   std::vector<std::uint8_t> scrambled_scan = good;
   for (std::size_t i = scrambled_scan.size() / 3; i < scrambled_scan.size() - 2; i += 7) scrambled_scan[i] = 0xFF;
-  std::vector<std::uint8_t> narrower = good;
-  for (std::size_t i = 2; i + 8 < narrower.size(); ++i) {
-    if (narrower[i] == 0xFF && narrower[i + 1] == 0xC0) {
-      narrower[i + 7] = 800 >> 8;
-      narrower[i + 8] = 800 & 0xFF;
-      break;
-    }
-  }
 
   const struct {
     const char* what;
@@ -89,7 +77,7 @@ TEST(DecodedByTheWindow, RefusesBrokenFilesNamingTheFrame) {
       {"not a JPEG file", std::vector<std::uint8_t>(good.size(), 0x55), "does not start as a JPEG file"},
       {"cut off halfway", truncated, "ends inside its coded data"},
       {"corrupt coded data", scrambled_scan, "marker"},
-      {"800 x 768 picture", narrower, "800 x 768"},
+      {"800 x 768 picture", with_header_size(good, 800, 768), "800 x 768"},
   };
   for (const auto& c : cases) {
     const std::string message = fatal_message("Image7", c.jpeg);
