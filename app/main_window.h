@@ -36,8 +36,10 @@ class MainWindow : public WindowServices {
   }
 
   // Shows the window with the keyboard focus on Picture1 and returns once it is the active
-  // window, or after a short wait where nothing makes it so: nothing else would ever start the
-  // animation.
+  // window. Where nothing on the desktop activates windows (an X server without a window
+  // manager), the window takes the keyboard itself; where the desktop may decline (Windows, for a
+  // program started minimised), it returns after a short wait all the same: nothing else would
+  // ever start the animation.
   virtual void show_and_wait_for_activation() = 0;
 
  protected:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/x11/window_activation.h"
+
 namespace {
 
 constexpr int kMargin = 16;
@@ -75,7 +77,9 @@ class MessageBox {
     shadow_ = colour(display, 160, 160, 160);
     XSetWindowAttributes attributes{};
     attributes.background_pixel = background_;
-    attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
+    // Property changes: the server's time is read from one as the box asks to be activated.
+    attributes.event_mask =
+        ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask | PropertyChangeMask;
     window_ = XCreateWindow(display, RootWindow(display, screen), (DisplayWidth(display, screen) - width_) / 2,
                             (DisplayHeight(display, screen) - height_) / 2, static_cast<unsigned>(width_),
                             static_cast<unsigned>(height_), 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -94,7 +98,10 @@ class MessageBox {
 
   // Shows the box and returns once the user has dismissed it.
   void run() {
-    XMapRaised(display_, window_);
+    map_and_wait(display_, window_);
+    // Enter and Escape dismiss it only if it has the keyboard, which a box needs on a desktop
+    // without a window manager as much as on one.
+    activate(display_, window_);
     bool pressed = false;
     for (;;) {
       XEvent event;

@@ -2,6 +2,12 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/x11/x_display.h"
+
 namespace {
 
 struct Stamp {
@@ -28,9 +34,66 @@ Time server_time(Display* display, Window window) {
   return report.xproperty.time;
 }
 
+// A property of 32-bit values (windows, atoms) as a list; empty where it is not set or not of
+// that type.
+std::vector<unsigned long> long_values(Display* display, Window window, Atom property, Atom type) {
+  Atom actual_type = None;
+  int actual_format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actual_type, &actual_format, &count, &left,
+                         &data) == Success &&
+      actual_type == type && actual_format == 32 && data != nullptr) {
+    // Xlib hands 32-bit values out as longs.
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
+Bool is_map_notify_of(Display*, XEvent* event, XPointer window) {
+  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<Window*>(window);
+}
+
 }  // namespace
 
-void ask_for_activation(Display* display, Window window) {
+void map_and_wait(Display* display, Window window) {
+  XMapRaised(display, window);
+  XEvent mapped;
+  XIfEvent(display, &mapped, is_map_notify_of, reinterpret_cast<XPointer>(&window));
+}
+
+bool window_manager_activates(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const std::vector<unsigned long> manager = long_values(display, root, check, XA_WINDOW);
+  if (manager.size() != 1) return false;
+  // The manager's window names itself only while the manager runs; once it has ended, the window
+  // is gone, and asking about it is an error the server answers, not a fault.
+  std::vector<unsigned long> named_back;
+  if (!server_accepts(display, [&] { named_back = long_values(display, manager.front(), check, XA_WINDOW); })) {
+    return false;
+  }
+  if (named_back != manager) return false;
+  const std::vector<unsigned long> supported =
+      long_values(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+  return std::ranges::find(supported, XInternAtom(display, "_NET_ACTIVE_WINDOW", False)) != supported.end();
+}
+
+void take_focus(Display* display, Window window) {
+  const Time now = server_time(display, window);
+  // A window that is no longer viewable (a manager that started this moment and took it in)
+  // cannot take the focus; the manager then gives it.
+  server_accepts(display, [&] { XSetInputFocus(display, window, RevertToParent, now); });
+}
+
+Activation activate(Display* display, Window window) {
+  if (!window_manager_activates(display)) {
+    take_focus(display, window);
+    return Activation::kTookTheFocus;
+  }
   XEvent request{};
   request.xclient.type = ClientMessage;
   request.xclient.window = window;
@@ -41,4 +104,5 @@ void ask_for_activation(Display* display, Window window) {
   request.xclient.data.l[2] = None;  // the window active now: none known to the program
   XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
   XFlush(display);
+  return Activation::kAskedTheWindowManager;
 }

@@ -1,5 +1,5 @@
-// The window's making and showing: its visual, its properties for the window manager, and the
-// wait for its first activation. Its services and events are x11_main_window_services.cpp.
+// The window's making and showing: its visual, its properties for the window manager, and its
+// first activation. Its services and events are x11_main_window_services.cpp.
 #include "app/x11/x11_main_window.h"
 
 #include <X11/Xatom.h>
@@ -82,10 +82,6 @@ GC create_drawing_context(Display* display, Window window) {
   return XCreateGC(display, window, GCGraphicsExposures, &values);
 }
 
-Bool is_map_notify_of(Display*, XEvent* event, XPointer window) {
-  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<Window*>(window);
-}
-
 }  // namespace
 
 std::unique_ptr<MainWindow> MainWindow::create_hidden() { return std::make_unique<X11MainWindow>(); }
@@ -124,20 +120,30 @@ X11MainWindow::X11MainWindow()
 void X11MainWindow::show_and_wait_for_activation() {
   // Every picture is made by now.
   pictures_.finish();
-  // Returns once the window is mapped, framed first by a window manager that frames windows. The
-  // server paints it with its background as it appears; the edge goes up at once.
-  XMapRaised(display_, window_);
-  XEvent mapped;
-  XIfEvent(display_, &mapped, is_map_notify_of, reinterpret_cast<XPointer>(&window_));
+  // The server paints it with its background as it appears; the edge goes up at once.
+  map_and_wait(display_, window_);
   picture1_.repaint();
-  ask_for_activation(display_, window_);
-
-  // The events seen while waiting stay queued for the animation's first event round.
-  using Clock = std::chrono::steady_clock;
-  const auto give_up = Clock::now() + std::chrono::milliseconds(500);
-  while (!has_focus() && Clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (activate(display_, window_) == Activation::kAskedTheWindowManager) wait_for_focus();
   // The frame is known by now: the one move the window ever makes, if it is needed at all.
   put_client_area_in_place(display_, window_, kClientLeft, kClientTop);
+}
+
+void X11MainWindow::wait_for_focus() {
+  // The events seen while waiting stay queued for the animation's first event round. The manager
+  // is looked for again now and then: should it end before it acts, nothing else would ever give
+  // the window the keyboard.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kManagerCheckInterval = std::chrono::milliseconds(100);
+  auto next_check = Clock::now() + kManagerCheckInterval;
+  while (!has_focus()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (Clock::now() < next_check) continue;
+    if (!window_manager_activates(display_)) {
+      take_focus(display_, window_);
+      return;
+    }
+    next_check = Clock::now() + kManagerCheckInterval;
+  }
 }
 
 bool X11MainWindow::has_focus() {

@@ -25,6 +25,8 @@ class X11MainWindow final : public MainWindow {
 
  private:
   void answer_ping(const XEvent& ping);
+  // Until the window manager that was asked to has made the window the active one.
+  void wait_for_focus();
   bool has_focus();
 
   // A true-colour visual, as every desktop offers: the screen's own where it is one, else a

@@ -42,9 +42,13 @@ case "$action" in
       [ -s "$first/desktop-display" ] || { echo "wine-prefix: the desktop's Xvfb did not start" >&2; exit 1; }
       desktop=:$(head -n 1 "$first/desktop-display")
       DISPLAY=$desktop "$here/wine-run.sh" wineboot --init </dev/null >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-      # With no window manager on the tests' X servers, Wine draws the frame and the title bar
-      # itself, as Windows does.
+      # With no window manager on the tests' X servers, Wine is the desktop's window manager
+      # itself, as a Wine set up for a session without one is: it draws the frame and the title
+      # bar, as Windows does, and hands the X keyboard focus to the window Windows activates (a
+      # window left to a manager, "managed", would get it from nothing there, and the keys would
+      # reach it only with the pointer over it).
       "$here/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+      "$here/wine-run.sh" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
       # Down, so that everything is on disk; its desktop process ends with it.
       wineserver -k 2>/dev/null || true
       wineserver -w 2>/dev/null || true

@@ -157,9 +157,9 @@ void XSession::start_program(const std::vector<std::string>& command, const std:
     probe_.read_window(window_);
   } else {
     // Where the program puts it. (Under Wine the X window is the whole window, with the frame
-    // that Wine draws, so the client area is not its top-left corner.)
+    // that Wine draws, so the client area is not its top-left corner.) Nothing gives it the
+    // keyboard here, as nothing would in a kiosk session: the program takes it itself.
     hands_.aim_at(window_, window_layout::kClientX, window_layout::kClientY);
-    give_focus(display, window_);
   }
 }
 

@@ -97,12 +97,6 @@ ClientGeometry client_geometry(Display* display, Window window) {
   return {x, y, attributes.width, attributes.height};
 }
 
-void give_focus(Display* display, Window window) {
-  XRaiseWindow(display, window);
-  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
-  XSync(display, False);
-}
-
 bool request_close(Display* display, Window window) {
   const Atom protocols_atom = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom delete_atom = XInternAtom(display, "WM_DELETE_WINDOW", False);

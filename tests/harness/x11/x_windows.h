@@ -32,9 +32,6 @@ bool wait_for_window_gone(Display* display, Window window, std::chrono::millisec
 // The client area's size and its top-left corner in screen coordinates.
 ClientGeometry client_geometry(Display* display, Window window);
 
-// What a window manager does when a new window becomes the active one.
-void give_focus(Display* display, Window window);
-
 // The close button: WM_DELETE_WINDOW if the window takes part in that protocol; returns false
 // if it does not.
 bool request_close(Display* display, Window window);

@@ -82,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     EachWayToDismissIt, FatalReport,
     testing::Values(
         Way{"Enter",
-            [](Display* display, XTestInput& input, Window box) {
-              give_focus(display, box);
+            [](Display*, XTestInput& input, Window) {
+              // With the pointer off the box, in the screen's corner: the keys reach the box only
+              // if it took the keyboard, as it must on a desktop without a window manager.
+              input.move_to(0, 0);
               input.tap(XK_Return);
             }},
         Way{"OkButton",

@@ -1,3 +1,0 @@
-#include "animation/pace_calibration.h"
-
-PaceCalibration pace_calibration() { return PaceCalibration::kAtFirstCount; }
