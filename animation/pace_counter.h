@@ -17,8 +17,8 @@ class PaceCounter {
 
   // Measures this machine against the steady clock (a few milliseconds, longer only on a
   // machine too busy to let short trials run whole) and returns a counter whose count takes
-  // about count_duration. Call it before the window shows; it may run on a thread of its own
-  // beside the window's creation.
+  // about count_duration. The program measures at its first count
+  // (PaceCounterCalibratedAtFirstCount), once nothing else of its own competes for the processor.
   static PaceCounter calibrated(std::chrono::nanoseconds count_duration = kCountDuration);
 
   // A clock to calibrate against: nanoseconds from some fixed point, never going back. The
@@ -65,10 +65,10 @@ class PaceCounter {
 };
 
 // A counter that measures this machine at its first count instead of before the window shows:
-// where nothing can run beside the start-up (a browser's worker has no threads), the first
-// picture then comes that much sooner, and the measuring runs while the page's own start-up no
-// longer competes for the processor. The first pause pays for it: the counts the measuring took
-// the time of are left out of that pause, so it lasts as long as it would have.
+// the first picture then comes that much sooner, and the measuring runs once the start-up's own
+// work (decoding the pictures, making the window's copies of them, a page's start-up) no longer
+// competes for the processor. The first pause pays for it: the counts the measuring took the time
+// of are left out of that pause, so it lasts as long as it would have.
 class PaceCounterCalibratedAtFirstCount : public PaceCounter {
  public:
   using Calibrate = std::function<std::unique_ptr<PaceCounter>()>;

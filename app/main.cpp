@@ -1,44 +1,35 @@
 // Vemba Kidney: an engine mechanism played from 24 pictures carried inside the program.
 
 #include <exception>
-#include <future>
 #include <memory>
 #include <new>
 
-#include "animation/pace_calibration.h"
 #include "animation/pace_counter.h"
 #include "animation/vemba_kidney.h"
 #include "app/count_duration.h"
 #include "app/fatal_error_report.h"
 #include "app/main_window.h"
-#include "app/run_beside.h"
 #include "frames/decoded_frames.h"
 #include "frames/load_picture_holders.h"
 
 int main() {
   try {
-    // The pictures are decoded, and this machine's counting speed measured, on threads of their
-    // own while the window is being created, which mostly waits on the display server. A
-    // browser's worker has no threads: there each picture is decoded as its holder takes it,
-    // before the window shows, and the counting speed is measured at the first count, once the
-    // first picture is up.
+    // The pictures are decoded on a thread of their own while the window is being created,
+    // which mostly waits on the display server (a browser's worker has no threads: there each
+    // picture is decoded as its holder takes it). This machine's counting speed is measured at
+    // the first count, once the first picture is up: measuring beside the start-up would hold the
+    // first picture back, and the start-up's own work would disturb the measuring.
     auto frames = std::make_unique<DecodedFrames>();
-    const bool calibrate_beside = pace_calibration() == PaceCalibration::kBesideStartUp;
-    std::future<PaceCounter> calibration;
-    if (calibrate_beside) calibration = run_beside([] { return PaceCounter::calibrated(count_duration()); });
 
     // The window, still hidden, then its 24 holders, each with a picture the window made its own
-    // (a pixmap in the X server, a DIB section, the page's picture); the decoded pixels go then.
+    // (a pixmap in the X server, a DIB section, the page's picture) as soon as its frame is
+    // decoded; the decoded pixels go then.
     const std::unique_ptr<MainWindow> window = MainWindow::create_hidden();
-    frames->finish();
     const PictureHolders holders = load_picture_holders(*frames, window->picture_maker());
     frames.reset();
-    const std::unique_ptr<const PaceCounter> counter =
-        calibrate_beside ? std::make_unique<const PaceCounter>(calibration.get())
-                         : std::make_unique<const PaceCounterCalibratedAtFirstCount>(
-                               [] { return std::make_unique<PaceCounter>(PaceCounter::calibrated(count_duration())); },
-                               count_duration());
-    VembaKidney vemba(*window, holders, *counter);
+    const PaceCounterCalibratedAtFirstCount counter(
+        [] { return std::make_unique<PaceCounter>(PaceCounter::calibrated(count_duration())); }, count_duration());
+    VembaKidney vemba(*window, holders, counter);
     window->deliver_events_to(vemba);
 
     // Shown and active: the first activation starts the animation, which never returns. The

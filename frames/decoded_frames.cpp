@@ -13,7 +13,7 @@ DecodedFrames::DecodedFrames() {
   try {
     helper_ = std::thread([this] { decode_until_none_left(); });
   } catch (const std::system_error&) {
-    // No thread to be had: finish() does all the work on the calling thread.
+    // No thread to be had: the thread that asks for the frames decodes them all.
   }
 }
 
@@ -24,15 +24,26 @@ DecodedFrames::~DecodedFrames() {
   if (helper_.joinable()) helper_.join();
 }
 
-void DecodedFrames::decode_until_none_left() {
+bool DecodedFrames::decode_next() {
   // Frames are taken in holder order by whichever thread is free, one at a time.
-  for (int K = next_K_.fetch_add(1); K <= kFrameCount; K = next_K_.fetch_add(1)) {
-    try {
-      PixelBuffer pixels = memory_.picture(K);
-      decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
-    } catch (...) {
-      errors_[K - 1] = std::current_exception();
-    }
+  const int K = next_K_.fetch_add(1);
+  if (K > kFrameCount) return false;
+  try {
+    PixelBuffer pixels = memory_.picture(K);
+    decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
+  } catch (...) {
+    errors_[K - 1] = std::current_exception();
+  }
+  {
+    const std::lock_guard lock(done_mutex_);
+    done_[K - 1] = true;
+  }
+  frame_done_.notify_all();
+  return true;
+}
+
+void DecodedFrames::decode_until_none_left() {
+  while (decode_next()) {
   }
 }
 
@@ -47,7 +58,20 @@ void DecodedFrames::finish() {
 
 PixelBuffer DecodedFrames::pixels(int K) {
   if (by_the_window()) throw std::logic_error("the window decodes the pictures: there are no pixels here");
-  return memory_.picture(K);
+  const PixelBuffer pixels = memory_.picture(K);  // refuses a K out of range first
+  // While frame K is still being decoded elsewhere, this thread takes a later one rather than
+  // wait; it waits only once every frame has been taken.
+  const auto is_done = [&] {
+    const std::lock_guard lock(done_mutex_);
+    return done_[K - 1];
+  };
+  while (!is_done()) {
+    if (decode_next()) continue;
+    std::unique_lock lock(done_mutex_);
+    frame_done_.wait(lock, [&] { return done_[K - 1]; });
+  }
+  if (errors_[K - 1]) std::rethrow_exception(errors_[K - 1]);
+  return pixels;
 }
 
 Picture DecodedFrames::make_picture(int K, PictureMaker& maker) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #include "frames/frame_count.h"
@@ -14,9 +16,10 @@
 
 // The 24 embedded pictures decoded into memory of their own. Decoding begins on a helper
 // thread as soon as this is made, so that it runs while the window is being created, which
-// mostly waits on the display server; finish() then lends the creating thread to the work.
-// Where no thread can be started, finish() decodes them all. The pixels stay in place,
-// unchanged, for as long as this lives.
+// mostly waits on the display server; asking for a frame then lends the asking thread to the
+// work, so that the window can make its picture of each frame as soon as that one is decoded,
+// while the rest are still being decoded. Where no thread can be started, the asking thread
+// decodes them all. The pixels stay in place, unchanged, for as long as this lives.
 //
 // Where the window decodes them itself (frames/frame_decoding.h: a browser), nothing is decoded
 // here and no memory is taken for pixels: make_picture hands the window each embedded file.
@@ -30,27 +33,35 @@ class DecodedFrames {
 
   // Decodes on this thread too until every frame is done, waits for the helper, then throws
   // the error of the first frame, in holder order, that could not be decoded (a FatalError
-  // naming it). Called once.
+  // naming it). Called once, if at all.
   void finish();
 
-  // The decoded pixels of frame K, K = 1..24, once finish() has returned. None where the window
-  // decodes: std::logic_error.
+  // The decoded pixels of frame K, K = 1..24, or the error that kept it from being decoded (a
+  // FatalError naming it). Decodes on this thread too until frame K is done. None where the
+  // window decodes: std::logic_error.
   PixelBuffer pixels(int K);
 
-  // The window's picture of frame K, K = 1..24, once finish() has returned: made by maker from
-  // the decoded pixels, or, where the window decodes, from the embedded file, which is checked
+  // The window's picture of frame K, K = 1..24: made by maker from the decoded pixels, as soon as
+  // they are (pixels(K)), or, where the window decodes, from the embedded file, which is checked
   // first as far as it can be without decoding it (a FatalError naming the frame).
   Picture make_picture(int K, PictureMaker& maker);
 
  private:
   void decode_until_none_left();
+  // Decodes the next frame nobody has taken yet, if any is left; whether one was.
+  bool decode_next();
   bool by_the_window() const { return decoding_ == FrameDecoding::kByTheWindow; }
 
   const FrameDecoding decoding_ = frame_decoding();
   FrameMemory memory_{by_the_window() ? 0 : kFrameCount};
   std::atomic<int> next_K_{1};
-  // Each written only by the thread that decoded its frame, read after the helper is joined.
+  // Each written only by the thread that decoded its frame, then marked done, before anyone
+  // reads it. A mutex and a condition rather than atomic waits: the Windows build's C++ library
+  // was seen to miss the wake-up of an atomic wait.
   std::array<std::exception_ptr, kFrameCount> errors_;
+  std::array<bool, kFrameCount> done_{};
+  std::mutex done_mutex_;
+  std::condition_variable frame_done_;
   // Not a jthread: the browser build's C++ library has none. Joined by finish() or the destructor.
   std::thread helper_;  // last: starts once everything it uses is in place
 };

@@ -13,16 +13,6 @@
 
 namespace {
 
-// Hands out the order of making as each picture's handle, and remembers the pixels each was
-// made from.
-struct RecordingPictureMaker : PictureMaker {
-  Picture make_picture(const PixelBuffer& pixels) override {
-    made.push_back(pixels);
-    return static_cast<Picture>(made.size() - 1);
-  }
-  std::vector<PixelBuffer> made;
-};
-
 bool same_pixels(PixelBuffer a, PixelBuffer b) {
   if (a.width != b.width || a.height != b.height) return false;
   for (int y = 0; y < a.height; ++y) {
@@ -33,27 +23,37 @@ bool same_pixels(PixelBuffer a, PixelBuffer b) {
   return true;
 }
 
+// Hands out the order of making as each picture's handle, and looks at the pixels as the window
+// would, at the moment it is given them: they must be the whole embedded picture of the holder
+// made by then, not one still being decoded.
+struct CheckingPictureMaker : PictureMaker {
+  Picture make_picture(const PixelBuffer& pixels) override {
+    const int K = static_cast<int>(places.size()) + 1;
+    PixelBuffer expected_pixels = expected.buffer();
+    decode_frame("Image" + std::to_string(K), embedded_frame(K), expected_pixels);
+    whole_when_made.push_back(same_pixels(pixels, expected_pixels));
+    places.push_back(pixels.data);
+    return static_cast<Picture>(K - 1);
+  }
+  PixelMemory expected{1024, 768};
+  std::vector<bool> whole_when_made;
+  std::vector<const std::uint8_t*> places;
+};
+
 }  // namespace
 
 // Holder ImageK is made K-th, over pixels of its own that hold the K-th embedded file decoded,
-// whichever of the two decoding threads decoded it.
+// whichever of the two decoding threads decoded it, as soon as that one is: the holders are made
+// while later frames are still being decoded.
 TEST(LoadPictureHolders, HolderKCarriesEmbeddedPictureK) {
   DecodedFrames frames;
-  frames.finish();
-  RecordingPictureMaker maker;
+  CheckingPictureMaker maker;
   const PictureHolders holders = load_picture_holders(frames, maker);
-  ASSERT_EQ(maker.made.size(), static_cast<std::size_t>(kFrameCount));
-
-  PixelMemory expected(1024, 768);
-  std::set<const std::uint8_t*> places;
+  ASSERT_EQ(maker.places.size(), static_cast<std::size_t>(kFrameCount));
   for (int K = 1; K <= kFrameCount; ++K) {
-    const auto order = static_cast<std::size_t>(holders.Image(K));
-    ASSERT_EQ(order, static_cast<std::size_t>(K - 1));
-    const PixelBuffer& pixels = maker.made[order];
-    places.insert(pixels.data);
-    PixelBuffer expected_pixels = expected.buffer();
-    decode_frame("Image" + std::to_string(K), embedded_frame(K), expected_pixels);
-    EXPECT_TRUE(same_pixels(pixels, expected_pixels)) << "Image" << K;
+    EXPECT_EQ(static_cast<std::size_t>(holders.Image(K)), static_cast<std::size_t>(K - 1));
+    EXPECT_TRUE(maker.whole_when_made[K - 1]) << "Image" << K << " was not the whole decoded picture when it was made";
   }
+  const std::set<const std::uint8_t*> places(maker.places.begin(), maker.places.end());
   EXPECT_EQ(places.size(), static_cast<std::size_t>(kFrameCount)) << "two holders share pixels";
 }
