@@ -13,6 +13,13 @@ int main() {
   if (XAllocColor(display, DefaultColormap(display, screen), &green) == 0) return 1;
   const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 3, 29, 1018, 736, 0, 0, green.pixel);
   XStoreName(display, window, "empty window");
+  // Placed as the program asks to be: the client area's own place, kept by a window manager.
+  XSizeHints place{};
+  place.flags = USPosition | PPosition | PWinGravity;
+  place.x = 3;
+  place.y = 29;
+  place.win_gravity = StaticGravity;
+  XSetWMNormalHints(display, window, &place);
   Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &delete_window, 1);
   XMapRaised(display, window);

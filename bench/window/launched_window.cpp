@@ -1,6 +1,8 @@
 #include "launched_window.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "tests/harness/frame_set.h"
 #include "tests/harness/window_layout.h"
@@ -35,5 +37,17 @@ XvfbSession& server() {
 
 const FrameProbe& probe() {
   static const FrameProbe frame_probe(program_frames(), server().display());
+  return frame_probe;
+}
+
+XvfbSession& openbox_server() {
+  static XvfbSession session(1024, 768);
+  static const RunningWindowManager openbox(
+      *std::ranges::find(window_managers(), std::string("openbox"), &WindowManager::name), session);
+  return session;
+}
+
+const FrameProbe& openbox_probe() {
+  static const FrameProbe frame_probe(program_frames(), openbox_server().display());
   return frame_probe;
 }

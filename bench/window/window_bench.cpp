@@ -1,6 +1,7 @@
 // The program in a real window (its own Xvfb), each figure beside its floor in the same run:
 // - start: launch to the first frame on screen, beside an empty Xlib window of the same size
-//   (launch to its colour on screen) and beside decoding the 24 pictures alone;
+//   (launch to its colour on screen) and beside decoding the 24 pictures alone, on a bare X server
+//   and under openbox;
 // - passes per second at the fastest pace (pointer on the interior's top-left pixel, k = 0);
 // - anonymous resident memory beyond the empty window's, the X server's for the program, and the
 //   program's growth while running.
@@ -64,37 +65,52 @@ double decode_all_frames_milliseconds(bool into_new_memory) {
   return milliseconds(elapsed);
 }
 
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // One iteration launches the program and the empty window and decodes the pictures; the time
-// measured is the program's.
+// measured is the program's. On a bare X server (range 0) and under openbox (range 1).
 void BM_LaunchToFirstFrame(benchmark::State& state) {
-  double program_total = 0, empty_total = 0, decode_total = 0, fresh_decode_total = 0;
+  const bool under_openbox = state.range(0) == 1;
+  XvfbSession& x_server = under_openbox ? openbox_server() : server();
+  const FrameProbe& frame_probe = under_openbox ? openbox_probe() : probe();
+  std::vector<double> program_ms, empty_ms, decode_ms, fresh_decode_ms;
   for (auto _ : state) {
-    LaunchedProgram program = launch_program(server(), probe());
-    close_launched(server(), program);
-    LaunchedProgram empty = launch_empty_window(server());
-    close_launched(server(), empty);
+    LaunchedProgram program = launch_program(x_server, frame_probe);
+    close_launched(x_server, program);
+    LaunchedProgram empty = launch_empty_window(x_server);
+    close_launched(x_server, empty);
     if (!program.to_first_picture || !empty.to_first_picture) {
       state.SkipWithError("no picture came on screen");
       return;
     }
-    const double decode = decode_all_frames_milliseconds(false);
-    fresh_decode_total += decode_all_frames_milliseconds(true);
-    program_total += milliseconds(*program.to_first_picture);
-    empty_total += milliseconds(*empty.to_first_picture);
-    decode_total += decode;
+    decode_ms.push_back(decode_all_frames_milliseconds(false));
+    fresh_decode_ms.push_back(decode_all_frames_milliseconds(true));
+    program_ms.push_back(milliseconds(*program.to_first_picture));
+    empty_ms.push_back(milliseconds(*empty.to_first_picture));
     state.SetIterationTime(program.to_first_picture->count());
   }
-  const double runs = static_cast<double>(state.iterations());
-  const double program_ms = program_total / runs, empty_ms = empty_total / runs, decode_ms = decode_total / runs;
-  state.counters["first_frame_ms"] = program_ms;
-  state.counters["empty_window_ms"] = empty_ms;
-  state.counters["decode_24_ms"] = decode_ms;
-  state.counters["decode_24_new_memory_ms"] = fresh_decode_total / runs;
-  // Target: the first frame within the empty window's time and one and a half decodes.
-  state.counters["budget_ms"] = empty_ms + 1.5 * decode_ms;
-  state.counters["within_budget"] = program_ms <= empty_ms + 1.5 * decode_ms ? 1 : 0;
+  // Medians: one launch the machine held up says little of the program.
+  const double program = median(program_ms), empty = median(empty_ms), decode = median(decode_ms);
+  state.counters["first_frame_ms"] = program;
+  state.counters["empty_window_ms"] = empty;
+  state.counters["decode_24_ms"] = decode;
+  state.counters["decode_24_new_memory_ms"] = median(fresh_decode_ms);
+  // Target: the first frame within the empty window's time and one decoding of the 24 pictures
+  // on one thread.
+  state.counters["budget_ms"] = empty + decode;
+  state.counters["within_budget"] = program <= empty + decode ? 1 : 0;
 }
-BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->ArgName("under_openbox")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // Passes per second with a one-count pause: showing a frame and processing events only.
 void BM_PassesPerSecondAtFastestPace(benchmark::State& state) {

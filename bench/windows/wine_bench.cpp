@@ -7,9 +7,11 @@
 // the second launch on, once Wine's own start-up (its server, its desktop process) is paid.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/harness/frame_set.h"
 #include "tests/harness/process_figures.h"
@@ -75,9 +77,15 @@ void warm_up() {
   (void)done;
 }
 
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void BM_WineLaunchToFirstFrame(benchmark::State& state) {
   warm_up();
-  double program_total = 0, empty_total = 0;
+  std::vector<double> program_ms, empty_ms;
   for (auto _ : state) {
     LaunchedProgram program = launch_program();
     close_launched(program);
@@ -87,13 +95,14 @@ void BM_WineLaunchToFirstFrame(benchmark::State& state) {
       state.SkipWithError("no picture came on screen");
       return;
     }
-    program_total += milliseconds(*program.to_first_picture);
-    empty_total += milliseconds(*empty.to_first_picture);
+    program_ms.push_back(milliseconds(*program.to_first_picture));
+    empty_ms.push_back(milliseconds(*empty.to_first_picture));
     state.SetIterationTime(program.to_first_picture->count());
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["first_frame_ms"] = program_total / runs;
-  state.counters["empty_window_ms"] = empty_total / runs;
+  // Medians: one launch the machine held up says little of the program.
+  state.counters["first_frame_ms"] = median(program_ms);
+  state.counters["empty_window_ms"] = median(empty_ms);
+  state.counters["beyond_empty_ms"] = median(program_ms) - median(empty_ms);
 }
 BENCHMARK(BM_WineLaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
