@@ -15,7 +15,9 @@ global_settings { assumed_gamma 1.0 max_trace_level 4 }
 
 CheckContact(Frame)
 
-object { Follower translate x * PistonTravel(Frame) }
+// The moving parts cast no shadow: a shadow that swept over the fixed parts would make them
+// blink as the cycle plays.
+object { Follower translate x * PistonTravel(Frame) no_shadow }
 object { Shaft }
-Discs(ShaftAngle(Frame))
+object { Discs(ShaftAngle(Frame)) no_shadow }
 object { GuideBars }
