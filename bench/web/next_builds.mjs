@@ -29,14 +29,21 @@ for (const engine of options.engines.split(',')) {
   for (const serviceWorker of [true, false]) {
     const mode = `${engine}, ${serviceWorker ? 'with' : 'without'} the service worker`;
     const started = performance.now();
-    const rounds = await newBuildsUnderOpenPage(positionals[0], {
+    const rounds = [];
+    // A run that cannot go on (a page that never showed, a service worker that never kept its
+    // build) says so, with the rounds it had.
+    let stopped = '';
+    await newBuildsUnderOpenPage(positionals[0], {
       engine, serviceWorker, rounds: Number(options.rounds),
-      onRound: round => { if (round.stale.length) console.error(`${mode}, ${round.tag}: not of it: ${round.stale.join(', ')}`); },
-    });
+      onRound: round => {
+        rounds.push(round);
+        if (round.stale.length) console.error(`${mode}, ${round.tag}: not of it: ${round.stale.join(', ')}`);
+      },
+    }).catch(error => { stopped = `; stopped: ${error.message}`; });
     const whole = rounds.filter(round => round.stale.length === 0).length;
-    allWhole &&= whole === rounds.length;
+    allWhole &&= whole === rounds.length && !stopped;
     console.log(`${mode}: ${whole} of ${rounds.length} first reloads loaded the new build whole ` +
-                `(${((performance.now() - started) / 1000).toFixed(0)} s)`);
+                `(${((performance.now() - started) / 1000).toFixed(0)} s)${stopped}`);
   }
 }
 for (const end of ended) await end();
