@@ -98,7 +98,7 @@ function mark(plain, bytes, tag) {
 
 // The files of a build whose build the page can tell, by plain name: the page, its style and
 // scripts, the program's worker and its module.
-export const toldFiles = names => names.map(plainName).filter(name => /\.(html|css|js|wasm)$/.test(name) && name !== 'sw.js').sort();
+const toldFiles = names => names.map(plainName).filter(name => /\.(html|css|js|wasm)$/.test(name) && name !== 'sw.js').sort();
 
 // Lays out in folder a build of site marked with tag (letters and digits), named anew, every
 // file daysOld days old (as a plain host serves them, no cache lifetime: a browser may take such
