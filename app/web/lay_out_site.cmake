@@ -1,4 +1,5 @@
-# Lays out a site (see vemba_web_site in CMakeLists.txt). Run by the build with
+# Lays out a site (see vemba_web_site in CMakeLists.txt): the files under their plain names,
+# then named after their contents (name_site_files.cmake). Run by the build with
 #   -D SITE=<folder> -D SOURCE=<app/web/site> -D GENERATED=<its files made from the program's
 #   headers> -D ICONS=<drawn icons> -D PROGRAM=<program .js> -D SCRIPTS=<extra page scripts>
 file(REMOVE_RECURSE ${SITE})
@@ -28,17 +29,7 @@ foreach(script IN LISTS SCRIPTS)
 endforeach()
 configure_file(${GENERATED}/index.html ${SITE}/index.html @ONLY)
 
-# The service worker keeps every file of the site. Its cache is named after their contents, so
-# a site built anew replaces the cache of the one before.
-file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
-list(SORT site_files)
-set(contents "")
-set(file_list "")
-foreach(file IN LISTS site_files)
-  file(SHA256 ${SITE}/${file} hash)
-  string(APPEND contents "${file} ${hash}\n")
-  string(APPEND file_list "  '${file}',\n")
-endforeach()
-string(SHA256 site_version "${contents}")
-string(SUBSTRING ${site_version} 0 16 site_version)
-configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+# Every file but the page and the service worker named after its content, and the service
+# worker that keeps them.
+set(SERVICE_WORKER ${SOURCE}/sw.js.in)
+include(${CMAKE_CURRENT_LIST_DIR}/name_site_files.cmake)

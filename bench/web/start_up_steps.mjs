@@ -11,6 +11,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
 import {launchChromium} from '../../tests/web/lib/chromium.mjs';
+import {siteFile} from '../../tests/web/lib/site_files.mjs';
 import {serveSite} from '../../tests/web/lib/site_server.mjs';
 
 const site = process.argv[2];
@@ -86,7 +87,7 @@ const rows = new Map();
 const add = (name, value) => rows.set(name, [...(rows.get(name) ?? []), value]);
 try {
   await cp(site, copy, {recursive: true});
-  const program = join(copy, 'vemba-kidney.js');
+  const program = await siteFile(copy, 'vemba-kidney.js');
   await writeFile(program, (await readFile(program, 'utf8')) + INSTRUMENT);
   const server = await serveSite(copy);
   try {

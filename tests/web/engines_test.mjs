@@ -1,7 +1,7 @@
 // The site in each engine a visitor may have: Chromium, Firefox ESR and WebKitGTK (Safari's
 // engine). The program is stepped one pass at a time through the testing site's seam, so each
-// key's effect is seen on the very next pass. Then reloads again and again, which must always
-// start.
+// key's effect is seen on the very next pass. A new build put up under the open page is what
+// its next load uses, all of it. Then reloads again and again, which must always start.
 //   node --test engines_test.mjs   (VEMBA_SITE: the shipped site, VEMBA_TESTING_SITE: the testing site)
 import assert from 'node:assert/strict';
 import {after, test} from 'node:test';
@@ -10,6 +10,7 @@ import {shareFirefox} from './lib/browsers.mjs';
 import {ENGINE_NAMES, launchDriver, ToldLines} from './lib/drivers.mjs';
 import {decodePng} from './lib/png.mjs';
 import {reloadAgainAndAgain} from './lib/reloads.mjs';
+import {newBuildsUnderOpenPage} from './lib/site_builds.mjs';
 import {serveSite} from './lib/site_server.mjs';
 
 const SITE = process.env.VEMBA_SITE;
@@ -63,6 +64,22 @@ for (const engine of ENGINE_NAMES) {
     } finally {
       await driver.close();
       await server.close();
+    }
+  });
+}
+
+// A host puts up a new build while a visitor has the page open (every file of it marked with
+// its build, and the site served as a plain host serves it: each file's time, no cache
+// lifetime); the visitor reloads once, and the page must be the new build, every file of it.
+// With the service worker, the new build also runs with the server gone once its worker keeps it.
+for (const engine of ENGINE_NAMES) {
+  test(`${engine}: the first reload after a new build is put up loads that build whole`, async () => {
+    for (const serviceWorker of [true, false]) {
+      const rounds = await newBuildsUnderOpenPage(SITE, {engine, serviceWorker, offline: serviceWorker});
+      for (const round of rounds) {
+        const when = `${serviceWorker ? 'with' : 'without'} the service worker, ${round.offline ? 'offline' : 'the first reload'}`;
+        assert.deepEqual(round.stale, [], `${when}: files not of ${round.tag}`);
+      }
     }
   });
 }

@@ -9,6 +9,7 @@ import {join} from 'node:path';
 import {test} from 'node:test';
 
 import {LauncherClient} from './lib/launcher_client.mjs';
+import {siteFile} from './lib/site_files.mjs';
 
 const SITE = process.env.VEMBA_TESTING_SITE;
 // Short counts: a pass at the start pace takes 20 ms instead of 2 s.
@@ -46,7 +47,7 @@ test('a drag begun in the area and ending outside it clicks nothing', async () =
 test('a program that cannot be loaded is a fatal run-time error shown in the page', async () => {
   const broken = await mkdtemp(join(tmpdir(), 'vemba-web-broken-'));
   await cp(SITE, broken, {recursive: true});
-  await rm(join(broken, 'vemba-kidney.wasm'));
+  await rm(await siteFile(broken, 'vemba-kidney.wasm'));
   const launcher = new LauncherClient(['--site', broken, '--count-ns', COUNT_NS]);
   try {
     assert.match(await launcher.next(), /^fatal Run-time error: .+/);
@@ -60,7 +61,7 @@ test('a picture the browser cannot decode is a fatal run-time error that names i
   const broken = await mkdtemp(join(tmpdir(), 'vemba-web-undecodable-'));
   await cp(SITE, broken, {recursive: true});
   // The browser's decoder, in the program's worker, fails on the fifth picture it is given.
-  const program = join(broken, 'vemba-kidney.js');
+  const program = await siteFile(broken, 'vemba-kidney.js');
   await writeFile(program, `{
     const make = self.createImageBitmap;
     let files = 0;

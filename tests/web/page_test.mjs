@@ -1,16 +1,12 @@
 // What only the browser page does: it keeps painting and answering while the program counts,
-// shows the picture of the pass that is pausing, works offline once loaded, takes a site put up
-// anew at the next load, maps the pointer back onto a scaled-down area, leaves the browser its
-// own keys, gives a finger buttons, and offers to start again once the program has ended.
+// shows the picture of the pass that is pausing, works offline once loaded, maps the pointer back
+// onto a scaled-down area, leaves the browser its own keys, gives a finger buttons, and offers to
+// start again once the program has ended. (A new build put up under the open page: in each
+// engine, engines_test.mjs.)
 //   node --test page_test.mjs   (VEMBA_SITE: the shipped site, VEMBA_TESTING_SITE: the testing site)
 import assert from 'node:assert/strict';
-import {appendFile, cp, mkdtemp, readdir, readFile, rm, utimes, writeFile} from 'node:fs/promises';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
 import {test} from 'node:test';
 
-import {launchChromium} from './lib/chromium.mjs';
-import {serveSite} from './lib/site_server.mjs';
 import {heldPicture, openSite, shownInterior} from './lib/testing_page.mjs';
 
 const SITE = process.env.VEMBA_SITE;
@@ -134,50 +130,6 @@ test('once the program has ended, the page says so and starts it again on reques
     assert.equal(await site.page.evaluate(() => document.activeElement.id), 'Picture1');
   } finally {
     await site.close();
-  }
-});
-
-test('a site put up anew reaches the next load whole, though its files are days old', async () => {
-  // Served as a plain host serves files, with their times and no cache lifetime: the HTTP cache
-  // would keep files 30 days old fresh for 3 days.
-  const folder = await mkdtemp(join(tmpdir(), 'vemba-site-'));
-  await cp(SITE, folder, {recursive: true});
-  const dateFiles = async daysOld => {
-    const time = new Date(Date.now() - daysOld * 86400000);
-    for (const name of await readdir(folder)) await utimes(join(folder, name), time, time);
-  };
-  await dateFiles(30);
-  const server = await serveSite(folder);
-  const browser = await launchChromium();
-  const shown = () => page.waitForFunction(() => !document.getElementById('frame').classList.contains('hidden'), {timeout: 120000});
-  let page;
-  try {
-    page = (await browser.pages())[0];
-    await page.goto(`${server.url}index.html`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
-    await shown();
-
-    // The next version, built ten days ago: marked in the page and its script, with a service
-    // worker of its own.
-    const edit = async (name, change) => writeFile(join(folder, name), change(await readFile(join(folder, name), 'utf8')));
-    await edit('index.html', text => text.replace('<main id="window">', '<main id="window" data-version="2">'));
-    await appendFile(join(folder, 'page.js'), '\nwindow.vembaVersion = 2;\n');
-    await edit('sw.js', text => text.replace(/'vemba-kidney-([0-9a-f]+)'/, "'vemba-kidney-$1-2'"));
-    await dateFiles(10);
-    const askedBefore = server.requests.length;
-
-    await page.reload();
-    await shown();
-    assert.deepEqual(await page.evaluate(() => [document.getElementById('window').dataset.version, window.vembaVersion]),
-                     ['2', 2], 'the page and its script of the new version');
-    const asked = new Set(server.requests.slice(askedBefore));
-    for (const file of ['/index.html', '/page.js', '/area.js', '/vemba-kidney.js', '/vemba-kidney.wasm']) {
-      assert.ok(asked.has(file), `${file} asked of the server again (asked: ${[...asked].join(' ')})`);
-    }
-  } finally {
-    await browser.close();
-    await server.close();
-    await rm(folder, {recursive: true, force: true});
   }
 });
 
