@@ -10,8 +10,8 @@
 #include "app/x11/x_display.h"
 #include "errors/fatal_error.h"
 
-// One picture's worth of memory shared with the X server, which the pictures pass through one
-// after another.
+// One picture's worth of memory shared with the X server, which pictures pass through one after
+// another.
 class PixmapPictures::SharedImage {
  public:
   // Nothing where the server offers no shared memory, will not share it with this program (a
@@ -42,6 +42,7 @@ class PixmapPictures::SharedImage {
   }
 
   ~SharedImage() {
+    wait_until_read();
     if (attached_) XShmDetach(display_, &segment_);
     if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
     if (image_ != nullptr) {
@@ -54,23 +55,43 @@ class PixmapPictures::SharedImage {
 
   bool fits(const PixelBuffer& pixels) const { return pixels.width == image_->width && pixels.height == image_->height; }
 
-  // Puts the pixels into the pixmap, and returns once the server has read them.
+  // Puts the pixels into the pixmap. The server reads them in its own time: the program goes on
+  // with the next picture meanwhile, and waits only before it writes into this memory again.
   void put(Pixmap pixmap, GC gc, const PixelBuffer& pixels) {
+    wait_until_read();
     const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * PixelBuffer::kBytesPerPixel;
     for (int y = 0; y < pixels.height; ++y) {
       std::memcpy(image_->data + static_cast<std::ptrdiff_t>(y) * image_->bytes_per_line,
                   pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.pitch, row_bytes);
     }
+    // The server says when it has read the memory (a completion event), so no round trip waits.
     XShmPutImage(display_, pixmap, gc, image_, 0, 0, 0, 0, static_cast<unsigned>(pixels.width),
-                 static_cast<unsigned>(pixels.height), False);
-    // The next picture overwrites the memory.
-    XSync(display_, False);
+                 static_cast<unsigned>(pixels.height), True);
+    XFlush(display_);
+    being_read_into_ = pixmap;
+  }
+
+  // Returns once the server has read the pixels last put, taking only that report from the queue.
+  void wait_until_read() {
+    if (being_read_into_ == None) return;
+    XEvent report;
+    XIfEvent(display_, &report, is_completion_of, reinterpret_cast<XPointer>(this));
+    being_read_into_ = None;
   }
 
  private:
-  explicit SharedImage(Display* display) : display_(display) {}
+  explicit SharedImage(Display* display)
+      : display_(display), completion_type_(XShmGetEventBase(display) + ShmCompletion) {}
+
+  static Bool is_completion_of(Display*, XEvent* event, XPointer image) {
+    const auto* shared = reinterpret_cast<const SharedImage*>(image);
+    return event->type == shared->completion_type_ &&
+           reinterpret_cast<const XShmCompletionEvent*>(event)->drawable == shared->being_read_into_;
+  }
 
   Display* display_;
+  int completion_type_;
+  Drawable being_read_into_ = None;
   XShmSegmentInfo segment_{};
   XImage* image_ = nullptr;
   bool attached_ = false;
@@ -94,10 +115,13 @@ Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
   } else {
     if (!shared_tried_) {
       shared_tried_ = true;
-      shared_ = SharedImage::made(display_, visual_, depth_, pixels.width, pixels.height);
+      for (auto& shared : shared_) shared = SharedImage::made(display_, visual_, depth_, pixels.width, pixels.height);
     }
-    if (shared_ && shared_->fits(pixels)) {
-      shared_->put(pixmap, gc_, pixels);
+    // The two in turn: the next picture is written into one while the server reads the other.
+    std::unique_ptr<SharedImage>& shared = shared_[next_shared_];
+    next_shared_ = (next_shared_ + 1) % shared_.size();
+    if (shared && shared->fits(pixels)) {
+      shared->put(pixmap, gc_, pixels);
     } else {
       put_plain(pixmap, pixels);
     }
@@ -105,7 +129,9 @@ Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
   return static_cast<Picture>(pixmap);
 }
 
-void PixmapPictures::finish() { shared_.reset(); }
+void PixmapPictures::finish() {
+  for (auto& shared : shared_) shared.reset();
+}
 
 void PixmapPictures::put_plain(Pixmap pixmap, const PixelBuffer& pixels) {
   // An image over the decoded pixels where they lie; Xlib sends them in as many requests as the

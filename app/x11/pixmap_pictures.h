@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
+#include <array>
 #include <memory>
 
 #include "app/x11/pixel_format.h"
@@ -31,7 +32,6 @@ class PixmapPictures final : public PictureMaker {
  private:
   class SharedImage;
 
-  void put_shared(Pixmap pixmap, const PixelBuffer& pixels);
   void put_plain(Pixmap pixmap, const PixelBuffer& pixels);
   void put_converted(Pixmap pixmap, const PixelBuffer& pixels);
 
@@ -41,8 +41,9 @@ class PixmapPictures final : public PictureMaker {
   Visual* visual_;
   GC gc_;
   PixelFormat format_;
-  // Made at the first picture; gone when the server will not share memory with the program.
-  std::unique_ptr<SharedImage> shared_;
+  // Made at the first picture; none when the server will not share memory with the program.
+  std::array<std::unique_ptr<SharedImage>, 2> shared_;
+  std::size_t next_shared_ = 0;
   bool shared_tried_ = false;
 };
 
