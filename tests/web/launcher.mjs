@@ -22,6 +22,11 @@
 //                                          processor time of the program's worker (the thread it
 //                                          runs on, counts and all) and the program's memory (its
 //                                          WebAssembly memory when it last showed a frame)
+//                              memory      answered "memory <page heap> <worker heap> <WebAssembly>
+//                                          <browser>", in KiB: the JavaScript heaps in use of the
+//                                          page and of the program's worker, the program's
+//                                          WebAssembly memory, and the proportional set size of
+//                                          all the browser's processes (for long runs)
 //                              quit        closes the browser and the server, and exits
 //
 // move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
@@ -255,6 +260,24 @@ const commands = {
     }
     const memory = await page.evaluate(() => window.vembaTesting.programMemory);
     return `figures ${cpu} ${Math.round(memory / 1024)}`;
+  },
+  async memory() {
+    const heapKib = async session => Math.round((await session.send('Runtime.getHeapUsage')).usedSize / 1024);
+    let workers = 0;
+    for (const worker of page.workers()) workers += await heapKib(worker.client);
+    const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    const others = browser.othersRenderers ?? new Set();
+    let processes = 0;
+    for (const {id} of processInfo.filter(process => !others.has(process.id))) {
+      try {
+        const rollup = await readFile(`/proc/${id}/smaps_rollup`, 'utf8');
+        processes += Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]);
+      } catch {
+        // A process that has just ended.
+      }
+    }
+    const webAssembly = await page.evaluate(() => window.vembaTesting.programMemory);
+    return `memory ${await heapKib(client)} ${workers} ${Math.round(webAssembly / 1024)} ${processes}`;
   },
   async quit() {
     await browser.close();
