@@ -24,7 +24,8 @@
 //                                          WebAssembly memory when it last showed a frame)
 //                              memory      answered "memory <page heap> <worker heap> <WebAssembly>
 //                                          <browser>", in KiB: the JavaScript heaps in use of the
-//                                          page and of the program's worker, the program's
+//                                          page and of the program's worker after a full garbage
+//                                          collection, the program's
 //                                          WebAssembly memory, and the proportional set size of
 //                                          all the browser's processes (for long runs)
 //                              quit        closes the browser and the server, and exits
@@ -262,7 +263,12 @@ const commands = {
     return `figures ${cpu} ${Math.round(memory / 1024)}`;
   },
   async memory() {
-    const heapKib = async session => Math.round((await session.send('Runtime.getHeapUsage')).usedSize / 1024);
+    // What a heap holds after a full collection: without one, garbage that the collector has
+    // not come to yet looks like growth.
+    const heapKib = async session => {
+      await session.send('HeapProfiler.collectGarbage');
+      return Math.round((await session.send('Runtime.getHeapUsage')).usedSize / 1024);
+    };
     let workers = 0;
     for (const worker of page.workers()) workers += await heapKib(worker.client);
     const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
