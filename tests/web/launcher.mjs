@@ -24,8 +24,9 @@
 //                                          WebAssembly memory when it last showed a frame)
 //                              memory      answered "memory <page heap> <worker heap> <WebAssembly>
 //                                          <browser>", in KiB: the JavaScript heaps in use of the
-//                                          page and of the program's worker after a full garbage
-//                                          collection, the program's
+//                                          page (less the testing seam's record of inputs) and of
+//                                          the program's worker after a full garbage collection,
+//                                          the program's
 //                                          WebAssembly memory, and the proportional set size of
 //                                          all the browser's processes (for long runs)
 //                              quit        closes the browser and the server, and exits
@@ -269,6 +270,14 @@ const commands = {
       await session.send('HeapProfiler.collectGarbage');
       return Math.round((await session.send('Runtime.getHeapUsage')).usedSize / 1024);
     };
+    // The testing seam keeps every input it forwarded and every line it told, for drivers that can
+    // only ask the page (tests/seam/web/testing.js); over a long run that record grows without end.
+    // It is the testing site's, not the page's, and nothing this launcher serves reads it: emptied
+    // first.
+    await page.evaluate(() => {
+      window.vembaTesting.forwarded.length = 0;
+      window.vembaTesting.told.length = 0;
+    });
     let workers = 0;
     for (const worker of page.workers()) workers += await heapKib(worker.client);
     const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
