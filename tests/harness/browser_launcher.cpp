@@ -125,8 +125,8 @@ class BrowserSession : public PlatformSession {
   // Processor time and memory of the page's renderer, where the program's worker runs.
   std::optional<double> program_cpu_seconds() override { return figures().first; }
   std::optional<long> program_memory_kib() override { return figures().second; }
-  // The page's and the worker's JavaScript heaps, the program's WebAssembly memory and the whole
-  // browser's share of the machine's memory.
+  // The page's and the worker's JavaScript heaps, the program's WebAssembly memory and the memory
+  // the whole browser has written of its own (private dirty).
   std::vector<MemoryFigure> memory_figures() override {
     std::istringstream answer(command("memory"));
     std::string word;

@@ -26,9 +26,11 @@
 //                                          <browser>", in KiB: the JavaScript heaps in use of the
 //                                          page (less the testing seam's record of inputs) and of
 //                                          the program's worker after a full garbage collection,
-//                                          the program's
-//                                          WebAssembly memory, and the proportional set size of
-//                                          all the browser's processes (for long runs)
+//                                          the program's WebAssembly memory, and the private dirty
+//                                          memory of all the browser's processes (its own, which
+//                                          other browsers on the machine sharing pages with it do
+//                                          not move, as they move its proportional set size); for
+//                                          long runs
 //                              quit        closes the browser and the server, and exits
 //
 // move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
@@ -286,7 +288,7 @@ const commands = {
     for (const {id} of processInfo.filter(process => !others.has(process.id))) {
       try {
         const rollup = await readFile(`/proc/${id}/smaps_rollup`, 'utf8');
-        processes += Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]);
+        processes += Number(/^Private_Dirty:\s+(\d+)/m.exec(rollup)[1]);
       } catch {
         // A process that has just ended.
       }
