@@ -13,7 +13,7 @@ JOBS  ?= $(shell nproc)
 TEST_JOBS ?= $(JOBS)
 DEPS  := ./scripts/install-deps.sh
 
-.PHONY: configure run test bench frames package windows package-windows web serve-web clean
+.PHONY: configure run test bench soak frames package windows package-windows web serve-web clean
 
 # Whether the Linux build also cross-builds the Windows program (VEMBA_WINDOWS) and the browser
 # site (VEMBA_WEB), and where: every target that configures says it, so that what one target
@@ -46,6 +46,17 @@ bench:
 	$(DEPS) run bench windows web
 	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
 	cmake --build $(BUILD) -j $(JOBS) --target run-benchmarks
+
+# An hour of use (MINUTES) on each platform (PLATFORM: linux, wine, browser, or all three side by
+# side): the tests' storm of input through their harness, memory looked at each minute, and the
+# keys and Escape checked at the end (bench/soak). Logs in build/soak/.
+MINUTES ?= 60
+PLATFORM ?= all
+soak:
+	$(DEPS) run test windows web
+	$(MAKE) configure ALSO_WINDOWS=ON ALSO_WEB=ON
+	cmake --build $(BUILD) -j $(JOBS) --target soak-programs
+	./bench/soak/soak.sh $(BUILD) $(MINUTES) $(PLATFORM)
 
 frames:
 	$(DEPS) run render

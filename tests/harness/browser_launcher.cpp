@@ -125,6 +125,18 @@ class BrowserSession : public PlatformSession {
   // Processor time and memory of the page's renderer, where the program's worker runs.
   std::optional<double> program_cpu_seconds() override { return figures().first; }
   std::optional<long> program_memory_kib() override { return figures().second; }
+  // The page's and the worker's JavaScript heaps, the program's WebAssembly memory and the memory
+  // the whole browser has written of its own (private dirty).
+  std::vector<MemoryFigure> memory_figures() override {
+    std::istringstream answer(command("memory"));
+    std::string word;
+    long page_heap = 0, worker_heap = 0, web_assembly = 0, browser = 0;
+    if (!(answer >> word >> page_heap >> worker_heap >> web_assembly >> browser) || word != "memory") return {};
+    return {{"page heap", page_heap, true},
+            {"worker heap", worker_heap, true},
+            {"WebAssembly", web_assembly, true},
+            {"browser", browser, true}};
+  }
 
   // A command of the test's and the launcher's answer to it, after those of the inputs before it.
   std::string command(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/harness/eyes.h"
 #include "tests/harness/hands.h"
@@ -15,6 +16,15 @@ struct SessionOptions {
   // pass at the start pace then lasts about 20 ms instead of 2 s. Tests of the pace make it
   // longer, so that the pauses the pointer sets stand well above the rest of a pass.
   std::chrono::nanoseconds count_duration{20};
+};
+
+// One part of the program's memory as its platform tells it, in KiB. Memory that a garbage
+// collector looks after wanders from one look to the next whatever the program does, so a long
+// run judges it by medians rather than by its growth.
+struct MemoryFigure {
+  std::string name;
+  long kib = 0;
+  bool collected = false;
 };
 
 // The program under test on one platform, started by that platform's launcher and held at the
@@ -41,6 +51,13 @@ class PlatformSession {
   // KiB. Nothing once it is gone.
   virtual std::optional<double> program_cpu_seconds() = 0;
   virtual std::optional<long> program_memory_kib() = 0;
+  // The program's memory in the parts its platform tells apart, for watching it over a long run;
+  // the anonymous resident memory alone unless the platform tells more. Empty once it is gone.
+  virtual std::vector<MemoryFigure> memory_figures() {
+    const std::optional<long> kib = program_memory_kib();
+    if (!kib) return {};
+    return {{"anonymous resident", *kib}};
+  }
 
  protected:
   int first_frame_ = -1;

@@ -22,6 +22,15 @@
 //                                          processor time of the program's worker (the thread it
 //                                          runs on, counts and all) and the program's memory (its
 //                                          WebAssembly memory when it last showed a frame)
+//                              memory      answered "memory <page heap> <worker heap> <WebAssembly>
+//                                          <browser>", in KiB: the JavaScript heaps in use of the
+//                                          page (less the testing seam's record of inputs) and of
+//                                          the program's worker after a full garbage collection,
+//                                          the program's WebAssembly memory, and the private dirty
+//                                          memory of all the browser's processes (its own, which
+//                                          other browsers on the machine sharing pages with it do
+//                                          not move, as they move its proportional set size); for
+//                                          long runs
 //                              quit        closes the browser and the server, and exits
 //
 // move takes interior pixels from the interior's top-left; buttons are 0 left, 1 middle,
@@ -255,6 +264,37 @@ const commands = {
     }
     const memory = await page.evaluate(() => window.vembaTesting.programMemory);
     return `figures ${cpu} ${Math.round(memory / 1024)}`;
+  },
+  async memory() {
+    // What a heap holds after a full collection: without one, garbage that the collector has
+    // not come to yet looks like growth.
+    const heapKib = async session => {
+      await session.send('HeapProfiler.collectGarbage');
+      return Math.round((await session.send('Runtime.getHeapUsage')).usedSize / 1024);
+    };
+    // The testing seam keeps every input it forwarded and every line it told, for drivers that can
+    // only ask the page (tests/seam/web/testing.js); over a long run that record grows without end.
+    // It is the testing site's, not the page's, and nothing this launcher serves reads it: emptied
+    // first.
+    await page.evaluate(() => {
+      window.vembaTesting.forwarded.length = 0;
+      window.vembaTesting.told.length = 0;
+    });
+    let workers = 0;
+    for (const worker of page.workers()) workers += await heapKib(worker.client);
+    const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    const others = browser.othersRenderers ?? new Set();
+    let processes = 0;
+    for (const {id} of processInfo.filter(process => !others.has(process.id))) {
+      try {
+        const rollup = await readFile(`/proc/${id}/smaps_rollup`, 'utf8');
+        processes += Number(/^Private_Dirty:\s+(\d+)/m.exec(rollup)[1]);
+      } catch {
+        // A process that has just ended.
+      }
+    }
+    const webAssembly = await page.evaluate(() => window.vembaTesting.programMemory);
+    return `memory ${await heapKib(client)} ${workers} ${Math.round(webAssembly / 1024)} ${processes}`;
   },
   async quit() {
     await browser.close();

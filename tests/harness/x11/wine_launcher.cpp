@@ -64,13 +64,40 @@ bool any_window(Display* display) {
   return count > 0;
 }
 
+// Whether a desktop process of the prefix runs: the explorer.exe that Wine runs as a desktop,
+// started by the harness or by Wine itself for a program that wanted one, in a process whose
+// environment names the prefix.
+bool prefix_desktop_runs(const std::string& prefix) {
+  const std::string prefix_setting = "WINEPREFIX=" + prefix;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream command_file(entry.path() / "cmdline");
+    std::string program, option;
+    std::getline(command_file, program, '\0');
+    std::getline(command_file, option, '\0');
+    if (!program.ends_with("explorer.exe") || !option.starts_with("/desktop")) continue;
+    std::ifstream environment_file(entry.path() / "environ");
+    for (std::string setting; std::getline(environment_file, setting, '\0');) {
+      if (setting == prefix_setting) return true;
+    }
+  }
+  return false;
+}
+
 // Wine's desktop process for the prefix, on the session's X server, started before the program so
 // that the program joins it: it lives exactly as long as the session, which makes the prefix's
 // desktop one test's alone. Wine starts it through a launcher that waits for it, so the launcher
-// ending tells that the desktop has ended; and a desktop started while the prefix's last one
-// still runs ends at once without a window, so trying until one makes its windows on this
-// display waits out an earlier one (of a test that ran Wine programs without a desktop of its
-// own, such as the installer's, while they held the prefix).
+// ending tells that the desktop has ended.
+//
+// A session starts as a person's does, with no desktop of the prefix running: an earlier one (of
+// a Wine program run without a desktop of its own, which Wine gave one bound to its display or
+// to none, such as the unit tests' or the installer's; or of the session before, still ending)
+// is waited out first. Started beside an earlier one, a desktop process gives up at once, but
+// often only after it has put a window or two on this display; a program started then joins the
+// earlier desktop, and where that one has no display the program's every window fails (Wine
+// loads no display driver for it: "cannot create the window (Windows error 0)").
 class WineDesktop {
  public:
   WineDesktop(XvfbSession& server, const std::string& wine_run, const std::string& prefix) {
@@ -78,15 +105,21 @@ class WineDesktop {
     const std::vector<std::string> environment =
         environment_with({"DISPLAY=" + server.display_name(), "WINEPREFIX=" + prefix}, {"WAYLAND_DISPLAY"});
     for (;;) {
+      // The windows a desktop process that gave up put on this display go with it.
+      while (prefix_desktop_runs(prefix) || any_window(server.display())) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("an earlier Wine desktop of the prefix stays");
+        std::this_thread::sleep_for(50ms);
+      }
       launcher_ = std::make_unique<ChildProcess>(std::vector<std::string>{wine_run, "explorer.exe", "/desktop"}, environment,
                                                  std::vector<int>{}, ChildProcess::Streams::quiet);
       while (!any_window(server.display()) && !launcher_->has_exited()) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Wine's desktop process did not start");
         std::this_thread::sleep_for(20ms);
       }
-      if (any_window(server.display())) return;
+      // Its windows, and it still running: the prefix's desktop is this one. (One that began
+      // beside another desktop, started by something else meanwhile, ends: then wait again.)
+      if (any_window(server.display()) && !launcher_->has_exited()) return;
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("an earlier Wine desktop of the prefix stays");
-      std::this_thread::sleep_for(100ms);
     }
   }
 
