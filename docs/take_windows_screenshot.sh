@@ -32,7 +32,9 @@ for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(cat "$scratch/display")
 
-"$run" "$scratch/prefix" "$program" &
+# The script lists the prefix it made; Wine is told it by WINEPREFIX.
+export WINEPREFIX=$(head -n 1 "$scratch/prefix")
+"$run" "$program" &
 client=$!
 for _ in $(seq 200); do
   xwininfo -root -children | grep -q '"Vemba ' && break
