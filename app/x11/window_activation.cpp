@@ -3,7 +3,6 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "app/x11/x_display.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/median.h"
 #include "tests/harness/input_storm.h"
 #include "tests/harness/launchers.h"
 #include "tests/harness/session.h"
@@ -60,11 +61,6 @@ struct Sample {
   long actions;
   std::vector<MemoryFigure> memory;
 };
-
-long median(std::vector<long> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 std::string frame_name(std::optional<int> frame) { return frame ? std::to_string(*frame) : std::string("none"); }
 

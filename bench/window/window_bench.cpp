@@ -17,6 +17,7 @@
 
 #include "launched_window.h"
 #include "tests/harness/frame_set.h"
+#include "tests/harness/median.h"
 #include "tests/harness/x11/frame_watch.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
@@ -63,12 +64,6 @@ double decode_all_frames_milliseconds(bool into_new_memory) {
   const auto elapsed = Clock::now() - start;
   tjDestroy(decompressor);
   return milliseconds(elapsed);
-}
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // One iteration launches the program and the empty window and decodes the pictures; the time

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/harness/frame_set.h"
+#include "tests/harness/median.h"
 #include "tests/harness/process_figures.h"
 #include "tests/harness/window_layout.h"
 #include "tests/harness/x11/first_picture.h"
@@ -75,12 +76,6 @@ void warm_up() {
     return true;
   }();
   (void)done;
-}
-
-double median(std::vector<double> values) {
-  std::ranges::sort(values);
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void BM_WineLaunchToFirstFrame(benchmark::State& state) {
