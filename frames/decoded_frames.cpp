@@ -30,6 +30,7 @@ bool DecodedFrames::decode_next() {
   if (K > kFrameCount) return false;
   try {
     PixelBuffer pixels = memory_.picture(K);
+    memory_.make_ready(K);
     decode_frame("Image" + std::to_string(K), embedded_frame(K), pixels);
   } catch (...) {
     errors_[K - 1] = std::current_exception();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "frames/frame_count.h"
 #include "frames/pixel_buffer.h"
@@ -10,14 +9,27 @@
 // pixel: all 24, or fewer. It is left as the system hands it out, not cleared: its pages are
 // made ready as they are first written, by whichever decoding thread writes them, so the
 // 75.5 MB are neither cleared twice nor all on the thread that creates the window.
+//
+// Where the platform lets a display server map the program's memory (Linux: a System V shared
+// memory segment), the block is such memory, and each picture says so (PixelBuffer), so that the
+// window can show the pixels where they were decoded rather than copy them into the server.
 class FrameMemory {
  public:
   explicit FrameMemory(int pictures = kFrameCount);
+  ~FrameMemory();
+  FrameMemory(const FrameMemory&) = delete;
+  FrameMemory& operator=(const FrameMemory&) = delete;
 
   // The place of picture K, K = 1..pictures. Any other K is refused with std::out_of_range.
   PixelBuffer picture(int K) const;
 
+  // Has the system make picture K's pages ready in one go, for the thread about to write it.
+  // Where it can: a page at a time, as the decoding first writes each, was seen to take twice as
+  // long (each page a fault of its own).
+  void make_ready(int K) const;
+
  private:
   int pictures_;
-  std::unique_ptr<std::uint8_t[]> block_;
+  std::uint8_t* block_ = nullptr;
+  int shared_memory_id_ = -1;
 };

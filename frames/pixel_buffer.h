@@ -22,6 +22,11 @@ struct PixelBuffer {
   int width;
   int height;
   int pitch;
+  // Where the pixels lie in memory that a display server on this machine may map too (a System V
+  // shared memory segment): its id, and where it starts in this program; -1 and null otherwise.
+  // Such pixels are never written again once decoded, so a server may show them where they lie.
+  int shared_memory_id = -1;
+  const std::uint8_t* shared_memory_start = nullptr;
 
   // The pixel at column x, row y as 0x00RRGGBB.
   std::uint32_t rgb(int x, int y) const {

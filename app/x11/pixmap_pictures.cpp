@@ -107,7 +107,49 @@ PixmapPictures::PixmapPictures(Display* display, Window window, int depth, Visua
 
 PixmapPictures::~PixmapPictures() = default;
 
+Pixmap PixmapPictures::shared_pixmap(const PixelBuffer& pixels) {
+  if (pixels.shared_memory_id < 0 || !format_.is_decoded_layout()) return None;
+  if (!shared_pixmaps_asked_) {
+    shared_pixmaps_asked_ = true;
+    int major = 0, minor = 0;
+    Bool pixmaps = False;
+    shared_pixmaps_ = XShmQueryVersion(display_, &major, &minor, &pixmaps) && pixmaps &&
+                      XShmPixmapFormat(display_) == ZPixmap && server_rows_fit(pixels);
+  }
+  if (!shared_pixmaps_) return None;
+  if (pixmap_segment_.shmid != pixels.shared_memory_id) {
+    // One segment holds every picture: it is mapped by the server once.
+    if (pixmap_segment_.shmid >= 0) return None;
+    pixmap_segment_.shmid = pixels.shared_memory_id;
+    pixmap_segment_.shmaddr = const_cast<char*>(reinterpret_cast<const char*>(pixels.shared_memory_start));
+    if (!server_accepts(display_, [&] { XShmAttach(display_, &pixmap_segment_); })) {
+      // A server on another machine, or one that may not map this user's memory.
+      shared_pixmaps_ = false;
+      return None;
+    }
+  }
+  return XShmCreatePixmap(display_, window_, reinterpret_cast<char*>(pixels.data), &pixmap_segment_,
+                          static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height),
+                          static_cast<unsigned>(depth_));
+}
+
+bool PixmapPictures::server_rows_fit(const PixelBuffer& pixels) const {
+  // The server reads a shared pixmap's rows at its own pitch for the depth: the pixels' must be it.
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display_, &count);
+  bool fit = false;
+  for (int i = 0; i < count; ++i) {
+    if (formats[i].depth != depth_) continue;
+    const int unit = formats[i].scanline_pad;
+    const int row_bits = pixels.width * formats[i].bits_per_pixel;
+    fit = formats[i].bits_per_pixel == 32 && (row_bits + unit - 1) / unit * unit / 8 == pixels.pitch;
+  }
+  if (formats != nullptr) XFree(formats);
+  return fit;
+}
+
 Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
+  if (const Pixmap shared = shared_pixmap(pixels); shared != None) return static_cast<Picture>(shared);
   const Pixmap pixmap = XCreatePixmap(display_, window_, static_cast<unsigned>(pixels.width),
                                       static_cast<unsigned>(pixels.height), static_cast<unsigned>(depth_));
   if (!format_.is_decoded_layout()) {

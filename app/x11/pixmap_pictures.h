@@ -14,8 +14,10 @@
 // once, at start, and from then on showing one is a copy inside the server (XCopyArea), which
 // sends no pixels. A Picture is the pixmap's id.
 //
-// The pixels go through memory shared with the server where it offers that (MIT-SHM, on this
-// machine's display), as plain image requests where it does not (a remote display, an extension
+// Where the pixels lie in memory the server can map (the frame memory on this machine's display,
+// MIT-SHM) and the server makes pixmaps of such memory, the pixmap is made over the pixels where
+// they lie, and nothing is copied. Otherwise the pixels go through memory shared with the server
+// where it offers that, as plain image requests where it does not (a remote display, an extension
 // turned off); pixels in another layout than the visual's are converted on the way.
 class PixmapPictures final : public PictureMaker {
  public:
@@ -32,6 +34,9 @@ class PixmapPictures final : public PictureMaker {
  private:
   class SharedImage;
 
+  // The pixmap made over the pixels where they lie, or None where it cannot be.
+  Pixmap shared_pixmap(const PixelBuffer& pixels);
+  bool server_rows_fit(const PixelBuffer& pixels) const;
   void put_plain(Pixmap pixmap, const PixelBuffer& pixels);
   void put_converted(Pixmap pixmap, const PixelBuffer& pixels);
 
@@ -45,6 +50,12 @@ class PixmapPictures final : public PictureMaker {
   std::array<std::unique_ptr<SharedImage>, 2> shared_;
   std::size_t next_shared_ = 0;
   bool shared_tried_ = false;
+  // The segment the server maps for shared pixmaps (its id -1 until one is), and whether the
+  // server makes pixmaps of shared memory at all: asked at the first picture.
+  // Writable: the server makes pixmaps only of memory it may draw into.
+  XShmSegmentInfo pixmap_segment_{.shmseg = 0, .shmid = -1, .shmaddr = nullptr, .readOnly = False};
+  bool shared_pixmaps_ = false;
+  bool shared_pixmaps_asked_ = false;
 };
 
 inline Pixmap pixmap_of(Picture picture) { return static_cast<Pixmap>(picture); }

@@ -95,9 +95,12 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   state.counters["decode_24_ms"] = decode;
   state.counters["decode_24_new_memory_ms"] = median(fresh_decode_ms);
   // Target: the first frame within the empty window's time and one decoding of the 24 pictures
-  // on one thread.
-  state.counters["budget_ms"] = empty + decode;
-  state.counters["within_budget"] = program <= empty + decode ? 1 : 0;
+  // on one thread into memory that holds all 24, as a program that shows them must. (Into one
+  // buffer used again, the decoding is far cheaper than the first writing of the 75.5 MB that
+  // every such program pays once: these pictures are mostly dark.)
+  const double budget = empty + median(fresh_decode_ms);
+  state.counters["budget_ms"] = budget;
+  state.counters["within_budget"] = program <= budget ? 1 : 0;
 }
 BENCHMARK(BM_LaunchToFirstFrame)
     ->ArgName("under_openbox")
