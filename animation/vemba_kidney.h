@@ -9,7 +9,7 @@
 
 class PaceCounter;
 
-// The main window's state and handlers. The toolkit window (app/) delivers its events to the
+// The main window's state and handlers. Each platform's window (app/) delivers its events to the
 // handlers below; the handlers reach the window only through WindowServices.
 //
 // The animation state is a set of public fields with the short names the design gives them:

@@ -19,7 +19,7 @@ constexpr auto kStormTime = 20s;
 // passes (several thousand events a second), so what piles up is memory, not a backlog.
 constexpr int kActionsPerSecond = 400;
 // The program holds its pictures from the start and allocates nothing per frame or per event;
-// a few MiB of slack cover the toolkit's (or Wine's) event queue and the X library's buffers.
+// a few MiB of slack cover the event queue (Xlib's, Wine's, the worker's) and the X library's buffers.
 constexpr long kMostGrowthKib = 8 * 1024;
 
 std::uint32_t storm_seed() {
