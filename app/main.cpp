@@ -9,24 +9,19 @@
 #include "app/count_duration.h"
 #include "app/fatal_error_report.h"
 #include "app/main_window.h"
-#include "frames/decoded_frames.h"
 #include "frames/load_picture_holders.h"
 
 int main() {
   try {
-    // The pictures are decoded on a thread of their own while the window is being created,
-    // which mostly waits on the display server (a browser's worker has no threads: there each
-    // picture is decoded as its holder takes it). This machine's counting speed is measured at
-    // the first count, once the first picture is up: measuring beside the start-up would hold the
-    // first picture back, and the start-up's own work would disturb the measuring.
-    auto frames = std::make_unique<DecodedFrames>();
-
     // The window, still hidden, then its 24 holders, each with a picture the window made its own
-    // (a pixmap in the X server, a DIB section, the page's picture) as soon as its frame is
-    // decoded; the decoded pixels go then.
+    // (a pixmap in the X server, a DIB section, the page's picture). On a desktop the pictures
+    // are decoded on a thread of their own while the window is being created, which mostly waits
+    // on the display server, and each is made as soon as its frame is decoded; a browser decodes
+    // them itself, beside the program. This machine's counting speed is measured at the first
+    // count, once the first picture is up: measuring beside the start-up would hold the first
+    // picture back, and the start-up's own work would disturb the measuring.
     const std::unique_ptr<MainWindow> window = MainWindow::create_hidden();
-    const PictureHolders holders = load_picture_holders(*frames, window->picture_maker());
-    frames.reset();
+    const PictureHolders holders = load_picture_holders(window->picture_maker());
     const PaceCounterCalibratedAtFirstCount counter(
         [] { return std::make_unique<PaceCounter>(PaceCounter::calibrated(count_duration())); }, count_duration());
     VembaKidney vemba(*window, holders, counter);

@@ -23,10 +23,11 @@ class MainWindow : public WindowServices {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Connects to the desktop and creates the window hidden, so that its pictures can be made
-  // ready before anything shows.
+  // ready before anything shows. On a desktop the pictures start decoding first, so that they
+  // decode while the window is being created.
   static std::unique_ptr<MainWindow> create_hidden();
 
-  // Makes the window's own handles of the holders' pictures, from pixels decoded at start.
+  // Makes the window's own handles of the holders' pictures, once each, at start.
   virtual PictureMaker& picture_maker() = 0;
 
   // The handlers that events are dispatched to from now on.

@@ -1,15 +1,12 @@
 #include "frames/decoded_frames.h"
 
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
-#include "frames/decode_checks.h"
 #include "frames/decode_frame.h"
 #include "frames/embedded_frames.h"
 
 DecodedFrames::DecodedFrames() {
-  if (by_the_window()) return;
   try {
     helper_ = std::thread([this] { decode_until_none_left(); });
   } catch (const std::system_error&) {
@@ -49,7 +46,6 @@ void DecodedFrames::decode_until_none_left() {
 }
 
 void DecodedFrames::finish() {
-  if (by_the_window()) return;
   decode_until_none_left();
   if (helper_.joinable()) helper_.join();
   for (const std::exception_ptr& error : errors_) {
@@ -58,7 +54,6 @@ void DecodedFrames::finish() {
 }
 
 PixelBuffer DecodedFrames::pixels(int K) {
-  if (by_the_window()) throw std::logic_error("the window decodes the pictures: there are no pixels here");
   const PixelBuffer pixels = memory_.picture(K);  // refuses a K out of range first
   // While frame K is still being decoded elsewhere, this thread takes a later one rather than
   // wait; it waits only once every frame has been taken.
@@ -73,12 +68,4 @@ PixelBuffer DecodedFrames::pixels(int K) {
   }
   if (errors_[K - 1]) std::rethrow_exception(errors_[K - 1]);
   return pixels;
-}
-
-Picture DecodedFrames::make_picture(int K, PictureMaker& maker) {
-  if (!by_the_window()) return maker.make_picture(pixels(K));
-  const std::string frame_name = "Image" + std::to_string(K);
-  const std::span<const std::uint8_t> jpeg = embedded_frame(K);
-  check_undecoded_frame(frame_name, jpeg);
-  return maker.make_picture_from_file(frame_name, jpeg);
 }

@@ -8,10 +8,7 @@
 #include <thread>
 
 #include "frames/frame_count.h"
-#include "frames/frame_decoding.h"
 #include "frames/frame_memory.h"
-#include "frames/picture.h"
-#include "frames/picture_maker.h"
 #include "frames/pixel_buffer.h"
 
 // The 24 embedded pictures decoded into memory of their own. Decoding begins on a helper
@@ -21,8 +18,7 @@
 // while the rest are still being decoded. Where no thread can be started, the asking thread
 // decodes them all. The pixels stay in place, unchanged, for as long as this lives.
 //
-// Where the window decodes them itself (frames/frame_decoding.h: a browser), nothing is decoded
-// here and no memory is taken for pixels: make_picture hands the window each embedded file.
+// The desktops' windows decode this way; a browser's decodes the embedded files itself.
 class DecodedFrames {
  public:
   DecodedFrames();
@@ -37,23 +33,15 @@ class DecodedFrames {
   void finish();
 
   // The decoded pixels of frame K, K = 1..24, or the error that kept it from being decoded (a
-  // FatalError naming it). Decodes on this thread too until frame K is done. None where the
-  // window decodes: std::logic_error.
+  // FatalError naming it). Decodes on this thread too until frame K is done.
   PixelBuffer pixels(int K);
-
-  // The window's picture of frame K, K = 1..24: made by maker from the decoded pixels, as soon as
-  // they are (pixels(K)), or, where the window decodes, from the embedded file, which is checked
-  // first as far as it can be without decoding it (a FatalError naming the frame).
-  Picture make_picture(int K, PictureMaker& maker);
 
  private:
   void decode_until_none_left();
   // Decodes the next frame nobody has taken yet, if any is left; whether one was.
   bool decode_next();
-  bool by_the_window() const { return decoding_ == FrameDecoding::kByTheWindow; }
 
-  const FrameDecoding decoding_ = frame_decoding();
-  FrameMemory memory_{by_the_window() ? 0 : kFrameCount};
+  FrameMemory memory_;
   std::atomic<int> next_K_{1};
   // Each written only by the thread that decoded its frame, then marked done, before anyone
   // reads it. A mutex and a condition rather than atomic waits: the Windows build's C++ library
@@ -62,6 +50,6 @@ class DecodedFrames {
   std::array<bool, kFrameCount> done_{};
   std::mutex done_mutex_;
   std::condition_variable frame_done_;
-  // Not a jthread: the browser build's C++ library has none. Joined by finish() or the destructor.
+  // Joined by finish() or the destructor.
   std::thread helper_;  // last: starts once everything it uses is in place
 };

@@ -5,8 +5,8 @@
 #include "frames/frame_count.h"
 #include "frames/pixel_buffer.h"
 
-// One block of memory for decoded pictures, one after another, each 1024 x 768 at four bytes a
-// pixel: all 24, or fewer. It is left as the system hands it out, not cleared: its pages are
+// One block of memory for the 24 decoded pictures, one after another, each 1024 x 768 at four
+// bytes a pixel. It is left as the system hands it out, not cleared: its pages are
 // made ready as they are first written, by whichever decoding thread writes them, so the
 // 75.5 MB are neither cleared twice nor all on the thread that creates the window.
 //
@@ -15,12 +15,12 @@
 // window can show the pixels where they were decoded rather than copy them into the server.
 class FrameMemory {
  public:
-  explicit FrameMemory(int pictures = kFrameCount);
+  FrameMemory();
   ~FrameMemory();
   FrameMemory(const FrameMemory&) = delete;
   FrameMemory& operator=(const FrameMemory&) = delete;
 
-  // The place of picture K, K = 1..pictures. Any other K is refused with std::out_of_range.
+  // The place of picture K, K = 1..24. Any other K is refused with std::out_of_range.
   PixelBuffer picture(int K) const;
 
   // Has the system make picture K's pages ready in one go, for the thread about to write it.
@@ -29,7 +29,6 @@ class FrameMemory {
   void make_ready(int K) const;
 
  private:
-  int pictures_;
   std::uint8_t* block_ = nullptr;
   int shared_memory_id_ = -1;
 };

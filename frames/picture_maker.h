@@ -1,29 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <stdexcept>
-#include <string_view>
-
 #include "frames/picture.h"
-#include "frames/pixel_buffer.h"
 
-// Turns decoded pixels into the Pictures of the window that will show them (pixmaps in the X
-// server, DIB sections, the page's pictures; records in tests), once for each picture, at start.
+// Makes the Pictures of the window that will show them (pixmaps in the X server, DIB sections,
+// the page's pictures; records in tests), once for each frame, at start.
 class PictureMaker {
  public:
   virtual ~PictureMaker() = default;
 
-  // The window's handle for a picture of these pixels. The window keeps what the handle stands
-  // for until the program ends; the pixels are no longer needed once this returns.
-  virtual Picture make_picture(const PixelBuffer& pixels) = 0;
-
-  // Where the window decodes the pictures itself (FrameDecoding::kByTheWindow): its handle for
-  // the picture of frame_name's embedded JPEG file, whose marker structure and size have been
-  // checked. The window has the picture decoded before it is first shown, and ends the program
-  // there, with a message that starts with frame_name, if it cannot be. The file stays in place
-  // until the program ends. Only such a window is ever asked.
-  virtual Picture make_picture_from_file(std::string_view /*frame_name*/, std::span<const std::uint8_t> /*jpeg*/) {
-    throw std::logic_error("this window decodes no pictures of its own");
-  }
+  // The window's handle for the picture of frame K, K = 1..24, the picture the program carries:
+  // decoded by the program on the desktops, by the browser's own decoder in a browser. The window
+  // keeps what the handle stands for until the program ends. A frame that cannot be decoded ends
+  // the program with a FatalError whose message starts with its name ("Image7"): here, or, where
+  // the browser decodes in its own time, before the window is first shown.
+  virtual Picture make_picture(int K) = 0;
 };

@@ -7,16 +7,9 @@
 // in the program, plain memory in tests): one row every pitch bytes. In memory each pixel is
 // blue, green, red, then an unused byte: as a little-endian 32-bit word 0x00RRGGBB, the layout
 // of a 24-bit X display's images and of a 32-bit Windows bitmap, so a decoded frame reaches the
-// window without any conversion. In a browser it is red, green, blue and an opaque alpha, the
-// order of a canvas's pixels, for the same reason.
+// window without any conversion.
 struct PixelBuffer {
   static constexpr int kBytesPerPixel = 4;
-  enum class Order { kBgrx, kRgba };
-#if defined(__EMSCRIPTEN__)
-  static constexpr Order kOrder = Order::kRgba;
-#else
-  static constexpr Order kOrder = Order::kBgrx;
-#endif
 
   std::uint8_t* data;
   int width;
@@ -31,7 +24,6 @@ struct PixelBuffer {
   // The pixel at column x, row y as 0x00RRGGBB.
   std::uint32_t rgb(int x, int y) const {
     const std::uint8_t* p = data + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(x) * kBytesPerPixel;
-    const int red = kOrder == Order::kBgrx ? 2 : 0;
-    return static_cast<std::uint32_t>(p[red]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2 - red];
+    return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
   }
 };

@@ -1,5 +1,5 @@
-// The frame memory where no display server maps the program's memory (Windows, a browser): the
-// program's own.
+// The frame memory where no display server maps the program's memory (Windows): the program's
+// own.
 #include <new>
 
 #include "errors/fatal_error.h"
@@ -8,10 +8,9 @@
 
 // Small pages on purpose: on virtual machines that hand idle memory back to their host, large
 // pages come from memory the host must supply anew, and were seen to take four times as long.
-FrameMemory::FrameMemory(int pictures) : pictures_(pictures) {
-  // Left uninitialised, as make_unique_for_overwrite would (which the browser build's C++
-  // library lacks).
-  block_ = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(pictures) * kPictureBytes];
+FrameMemory::FrameMemory() {
+  // Left uninitialised: the decoding writes every byte.
+  block_ = new (std::nothrow) std::uint8_t[kFrameCount * kPictureBytes];
   if (block_ == nullptr) throw FatalError("cannot hold the frame pictures: out of memory");
 }
 

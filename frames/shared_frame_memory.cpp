@@ -16,9 +16,8 @@
 #define MADV_POPULATE_WRITE 23  // Linux 5.14; older headers lack the name
 #endif
 
-FrameMemory::FrameMemory(int pictures) : pictures_(pictures) {
-  const std::size_t bytes = static_cast<std::size_t>(pictures) * kPictureBytes;
-  if (bytes == 0) return;
+FrameMemory::FrameMemory() {
+  const std::size_t bytes = kFrameCount * kPictureBytes;
   // Readable and writable by this user alone; an X server checks the same when it maps it.
   const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (id >= 0) {

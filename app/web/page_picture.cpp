@@ -1,17 +1,19 @@
 #include "app/web/page_picture.h"
 
-#include <stdexcept>
+#include <cstdint>
+#include <span>
+#include <utility>
 
 #include "app/web/page_connection.h"
 #include "frames/decode_checks.h"
+#include "frames/embedded_frames.h"
 
-Picture PagePictureMaker::make_picture(const PixelBuffer&) {
-  throw std::logic_error("the browser decodes the page's pictures from their files");
-}
-
-Picture PagePictureMaker::make_picture_from_file(std::string_view frame_name, std::span<const std::uint8_t> jpeg) {
+Picture PagePictureMaker::make_picture(int K) {
+  std::string frame_name = "Image" + std::to_string(K);
+  const std::span<const std::uint8_t> jpeg = embedded_frame(K);
+  check_undecoded_frame(frame_name, jpeg);
   const int number = static_cast<int>(frame_names_.size());
-  frame_names_.emplace_back(frame_name);
+  frame_names_.push_back(std::move(frame_name));
   page_connection::decode_picture(number, jpeg);
   return static_cast<Picture>(number);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "errors/fatal_error.h"
 #include "frames/frame_size.h"
@@ -18,13 +19,17 @@ HBITMAP bitmap_of(Picture picture) { return reinterpret_cast<HBITMAP>(static_cas
 
 }  // namespace
 
-DibPictures::DibPictures() : source_(CreateCompatibleDC(nullptr)) {
+DibPictures::DibPictures(std::unique_ptr<DecodedFrames> frames)
+    : source_(CreateCompatibleDC(nullptr)), frames_(std::move(frames)) {
   if (source_ == nullptr) fail("cannot make a place to draw the pictures from");
 }
 
 DibPictures::~DibPictures() { DeleteDC(source_); }
 
-Picture DibPictures::make_picture(const PixelBuffer& pixels) {
+void DibPictures::finish() { frames_.reset(); }
+
+Picture DibPictures::make_picture(int K) {
+  const PixelBuffer pixels = frames_->pixels(K);
   // The decoded pixels are blue, green, red and an unused byte, a 32-bit bitmap's own layout, so
   // they are copied row by row as they are.
   BITMAPINFO info{};

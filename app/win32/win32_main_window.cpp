@@ -78,9 +78,14 @@ LRESULT CALLBACK Win32MainWindow::window_procedure(HWND window, UINT message, WP
   }
 }
 
-std::unique_ptr<MainWindow> MainWindow::create_hidden() { return std::make_unique<Win32MainWindow>(); }
+std::unique_ptr<MainWindow> MainWindow::create_hidden() {
+  // The pictures are decoded on a thread of their own from here on, while the window is being
+  // created.
+  auto frames = std::make_unique<DecodedFrames>();
+  return std::make_unique<Win32MainWindow>(std::move(frames));
+}
 
-Win32MainWindow::Win32MainWindow() {
+Win32MainWindow::Win32MainWindow(std::unique_ptr<DecodedFrames> frames) : pictures_(std::move(frames)) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   register_classes(instance, &window_procedure<&Win32MainWindow::main_, &Win32MainWindow::on_main_message>,
                    &window_procedure<&Win32MainWindow::picture1_, &Win32MainWindow::on_picture_message>);
@@ -99,6 +104,8 @@ Win32MainWindow::Win32MainWindow() {
 }
 
 void Win32MainWindow::show_and_wait_for_activation() {
+  // Every picture is made by now: the decoded pixels go.
+  pictures_.finish();
   // As the program was asked to start (normally, or minimised from a shortcut, say).
   ShowWindow(main_, SW_SHOWDEFAULT);
   SetFocus(picture1_);

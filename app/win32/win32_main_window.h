@@ -3,16 +3,19 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "app/main_window.h"
 #include "app/win32/dib_picture.h"
+#include "frames/decoded_frames.h"
 
 // The main window on Windows: a top-level window with a fixed frame, and Picture1, a child
 // window with the sunken client edge that covers its client area.
 class Win32MainWindow final : public MainWindow {
  public:
-  Win32MainWindow();
+  // The pictures are made from frames, decoding since before the window's creation began.
+  explicit Win32MainWindow(std::unique_ptr<DecodedFrames> frames);
 
   PictureMaker& picture_maker() override { return pictures_; }
   void show_and_wait_for_activation() override;

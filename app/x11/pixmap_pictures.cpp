@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/x11/x_display.h"
 #include "errors/fatal_error.h"
@@ -97,8 +98,10 @@ class PixmapPictures::SharedImage {
   bool attached_ = false;
 };
 
-PixmapPictures::PixmapPictures(Display* display, Window window, int depth, Visual* visual, GC gc)
-    : display_(display),
+PixmapPictures::PixmapPictures(std::unique_ptr<DecodedFrames> frames, Display* display, Window window, int depth,
+                               Visual* visual, GC gc)
+    : frames_(std::move(frames)),
+      display_(display),
       window_(window),
       depth_(depth),
       visual_(visual),
@@ -148,8 +151,10 @@ bool PixmapPictures::server_rows_fit(const PixelBuffer& pixels) const {
   return fit;
 }
 
-Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
-  if (const Pixmap shared = shared_pixmap(pixels); shared != None) return static_cast<Picture>(shared);
+Picture PixmapPictures::make_picture(int K) { return static_cast<Picture>(pixmap_of_pixels(frames_->pixels(K))); }
+
+Pixmap PixmapPictures::pixmap_of_pixels(const PixelBuffer& pixels) {
+  if (const Pixmap shared = shared_pixmap(pixels); shared != None) return shared;
   const Pixmap pixmap = XCreatePixmap(display_, window_, static_cast<unsigned>(pixels.width),
                                       static_cast<unsigned>(pixels.height), static_cast<unsigned>(depth_));
   if (!format_.is_decoded_layout()) {
@@ -168,11 +173,12 @@ Picture PixmapPictures::make_picture(const PixelBuffer& pixels) {
       put_plain(pixmap, pixels);
     }
   }
-  return static_cast<Picture>(pixmap);
+  return pixmap;
 }
 
 void PixmapPictures::finish() {
   for (auto& shared : shared_) shared.reset();
+  frames_.reset();
 }
 
 void PixmapPictures::put_plain(Pixmap pixmap, const PixelBuffer& pixels) {

@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "app/x11/pixel_format.h"
+#include "frames/decoded_frames.h"
 #include "frames/picture.h"
 #include "frames/picture_maker.h"
 
-// The frame pictures as pixmaps in the X server: each picture's pixels are handed to the server
-// once, at start, and from then on showing one is a copy inside the server (XCopyArea), which
-// sends no pixels. A Picture is the pixmap's id.
+// The frame pictures as pixmaps in the X server: each frame's decoded pixels are handed to the
+// server once, at start, as soon as that frame is decoded, and from then on showing one is a copy
+// inside the server (XCopyArea), which sends no pixels. A Picture is the pixmap's id.
 //
 // Where the pixels lie in memory the server can map (the frame memory on this machine's display,
 // MIT-SHM) and the server makes pixmaps of such memory, the pixmap is made over the pixels where
@@ -21,25 +22,30 @@
 // turned off); pixels in another layout than the visual's are converted on the way.
 class PixmapPictures final : public PictureMaker {
  public:
-  PixmapPictures(Display* display, Window window, int depth, Visual* visual, GC gc);
+  // The pictures are made from frames, decoding since before the window was created.
+  PixmapPictures(std::unique_ptr<DecodedFrames> frames, Display* display, Window window, int depth, Visual* visual,
+                 GC gc);
   ~PixmapPictures() override;
   PixmapPictures(const PixmapPictures&) = delete;
   PixmapPictures& operator=(const PixmapPictures&) = delete;
 
-  Picture make_picture(const PixelBuffer& pixels) override;
+  Picture make_picture(int K) override;
 
-  // No more pictures will be made: the memory shared for making them goes.
+  // No more pictures will be made: the decoded pixels and the memory shared for making them go.
+  // Pixmaps made over the decoded pixels keep them, in the server, for as long as they last.
   void finish();
 
  private:
   class SharedImage;
 
+  Pixmap pixmap_of_pixels(const PixelBuffer& pixels);
   // The pixmap made over the pixels where they lie, or None where it cannot be.
   Pixmap shared_pixmap(const PixelBuffer& pixels);
   bool server_rows_fit(const PixelBuffer& pixels) const;
   void put_plain(Pixmap pixmap, const PixelBuffer& pixels);
   void put_converted(Pixmap pixmap, const PixelBuffer& pixels);
 
+  std::unique_ptr<DecodedFrames> frames_;
   Display* display_;
   Window window_;
   int depth_;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/window_layout.h"
 #include "app/x11/window_activation.h"
@@ -84,7 +85,12 @@ GC create_drawing_context(Display* display, Window window) {
 
 }  // namespace
 
-std::unique_ptr<MainWindow> MainWindow::create_hidden() { return std::make_unique<X11MainWindow>(); }
+std::unique_ptr<MainWindow> MainWindow::create_hidden() {
+  // The pictures are decoded on a thread of their own from here on, while the window is being
+  // created, which mostly waits on the X server.
+  auto frames = std::make_unique<DecodedFrames>();
+  return std::make_unique<X11MainWindow>(std::move(frames));
+}
 
 X11MainWindow::ChosenVisual X11MainWindow::choose_visual(Display* display) {
   const int screen = DefaultScreen(display);
@@ -97,7 +103,7 @@ X11MainWindow::ChosenVisual X11MainWindow::choose_visual(Display* display) {
   return {found.visual, found.depth, XCreateColormap(display, RootWindow(display, screen), found.visual, AllocNone)};
 }
 
-X11MainWindow::X11MainWindow()
+X11MainWindow::X11MainWindow(std::unique_ptr<DecodedFrames> frames)
     : display_(open_program_display()),
       visual_(choose_visual(display_)),
       format_{visual_.visual->red_mask, visual_.visual->green_mask, visual_.visual->blue_mask},
@@ -108,7 +114,7 @@ X11MainWindow::X11MainWindow()
              XInternAtom(display_, "_NET_WM_PING", False)},
       text_(display_, window_),
       picture1_(display_, window_, gc_, format_),
-      pictures_(display_, window_, visual_.depth, visual_.visual, gc_) {
+      pictures_(std::move(frames), display_, window_, visual_.depth, visual_.visual, gc_) {
   describe_to_window_manager(display_, window_, atoms_);
   // Keys are taken as they are pressed: no releases, whose handling would look at every event
   // waiting behind them. The shift keys' state comes with every input event.
@@ -118,7 +124,7 @@ X11MainWindow::X11MainWindow()
 }
 
 void X11MainWindow::show_and_wait_for_activation() {
-  // Every picture is made by now.
+  // Every picture is made by now: the decoded pixels go.
   pictures_.finish();
   // The server paints it with its background as it appears; the edge goes up at once.
   map_and_wait(display_, window_);

@@ -2,18 +2,22 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
+
 #include "app/main_window.h"
 #include "app/x11/double_click.h"
 #include "app/x11/picture_area.h"
 #include "app/x11/pixmap_pictures.h"
 #include "app/x11/text_input.h"
 #include "app/x11/x_event_decoder.h"
+#include "frames/decoded_frames.h"
 
 // The main window on an X11 desktop (directly, or on Wayland through XWayland), made with Xlib:
 // one top-level window whose client area is Picture1, drawn by the X server from pixmaps.
 class X11MainWindow final : public MainWindow {
  public:
-  X11MainWindow();
+  // The pictures are made from frames, decoding since before the window's creation began.
+  explicit X11MainWindow(std::unique_ptr<DecodedFrames> frames);
 
   PictureMaker& picture_maker() override { return pictures_; }
   void show_and_wait_for_activation() override;

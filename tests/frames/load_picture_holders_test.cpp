@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frames/decode_frame.h"
+#include "frames/decoded_frames.h"
 #include "frames/embedded_frames.h"
 #include "frames/frame_count.h"
 #include "frames/pixel_memory.h"
@@ -23,19 +24,22 @@ bool same_pixels(PixelBuffer a, PixelBuffer b) {
   return true;
 }
 
-// Hands out the order of making as each picture's handle, and looks at the pixels as the window
-// would, at the moment it is given them: they must be the whole embedded picture of the holder
-// made by then, not one still being decoded.
+// Makes each picture as a desktop window does, from the frame's decoded pixels, and hands out the
+// order of making as its handle. It looks at the pixels at the moment it is given them: they must
+// be the whole embedded picture of the frame asked for, not one still being decoded.
 struct CheckingPictureMaker : PictureMaker {
-  Picture make_picture(const PixelBuffer& pixels) override {
-    const int K = static_cast<int>(places.size()) + 1;
+  Picture make_picture(int K) override {
+    asked.push_back(K);
+    const PixelBuffer pixels = frames.pixels(K);
     PixelBuffer expected_pixels = expected.buffer();
     decode_frame("Image" + std::to_string(K), embedded_frame(K), expected_pixels);
     whole_when_made.push_back(same_pixels(pixels, expected_pixels));
     places.push_back(pixels.data);
-    return static_cast<Picture>(K - 1);
+    return static_cast<Picture>(asked.size() - 1);
   }
+  DecodedFrames frames;
   PixelMemory expected{1024, 768};
+  std::vector<int> asked;
   std::vector<bool> whole_when_made;
   std::vector<const std::uint8_t*> places;
 };
@@ -46,11 +50,11 @@ struct CheckingPictureMaker : PictureMaker {
 // whichever of the two decoding threads decoded it, as soon as that one is: the holders are made
 // while later frames are still being decoded.
 TEST(LoadPictureHolders, HolderKCarriesEmbeddedPictureK) {
-  DecodedFrames frames;
   CheckingPictureMaker maker;
-  const PictureHolders holders = load_picture_holders(frames, maker);
+  const PictureHolders holders = load_picture_holders(maker);
   ASSERT_EQ(maker.places.size(), static_cast<std::size_t>(kFrameCount));
   for (int K = 1; K <= kFrameCount; ++K) {
+    EXPECT_EQ(maker.asked[K - 1], K) << "made " << K << "th";
     EXPECT_EQ(static_cast<std::size_t>(holders.Image(K)), static_cast<std::size_t>(K - 1));
     EXPECT_TRUE(maker.whole_when_made[K - 1]) << "Image" << K << " was not the whole decoded picture when it was made";
   }

@@ -1,34 +1,15 @@
-// The browser's way of loading the holders, built natively: the program decodes nothing, and
-// hands the window each embedded file, checked, for the window's own decoder.
+// The checks of an embedded file that can be made without decoding it, made before it is handed
+// to a decoder that cannot be asked first (a browser's).
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "errors/fatal_error.h"
 #include "frames/decode_checks.h"
-#include "frames/embedded_frames.h"
-#include "frames/frame_count.h"
-#include "frames/load_picture_holders.h"
 #include "tests/frames/frame_bytes.h"
 
 namespace {
-
-// Hands out the order of making as each picture's handle, and remembers the files.
-struct RecordingFileMaker : PictureMaker {
-  Picture make_picture(const PixelBuffer&) override {
-    ADD_FAILURE() << "pixels handed to a window that decodes";
-    return Picture{};
-  }
-  Picture make_picture_from_file(std::string_view frame_name, std::span<const std::uint8_t> jpeg) override {
-    names.emplace_back(frame_name);
-    files.push_back(jpeg);
-    return static_cast<Picture>(files.size() - 1);
-  }
-  std::vector<std::string> names;
-  std::vector<std::span<const std::uint8_t>> files;
-};
 
 // The message of the FatalError that checking these bytes as frame_name throws; empty if none.
 std::string fatal_message(const std::string& frame_name, const std::vector<std::uint8_t>& jpeg) {
@@ -42,26 +23,9 @@ std::string fatal_message(const std::string& frame_name, const std::vector<std::
 
 }  // namespace
 
-// Holder ImageK is made K-th from the K-th embedded file itself, in place; no pixels are held.
-TEST(DecodedByTheWindow, HolderKIsMadeFromEmbeddedFileK) {
-  DecodedFrames frames;
-  frames.finish();
-  RecordingFileMaker maker;
-  const PictureHolders holders = load_picture_holders(frames, maker);
-  ASSERT_EQ(maker.files.size(), static_cast<std::size_t>(kFrameCount));
-  for (int K = 1; K <= kFrameCount; ++K) {
-    const auto order = static_cast<std::size_t>(holders.Image(K));
-    ASSERT_EQ(order, static_cast<std::size_t>(K - 1));
-    EXPECT_EQ(maker.names[order], "Image" + std::to_string(K));
-    EXPECT_EQ(maker.files[order].data(), embedded_frame(K).data()) << "Image" << K;
-    EXPECT_EQ(maker.files[order].size(), embedded_frame(K).size()) << "Image" << K;
-  }
-  EXPECT_THROW(frames.pixels(1), std::logic_error);
-}
-
 // What can be told without decoding is refused before the window's decoder sees the file, with
 // an error naming the frame; a sound file passes.
-TEST(DecodedByTheWindow, RefusesBrokenFilesNamingTheFrame) {
+TEST(UndecodedFrame, RefusesBrokenFilesNamingTheFrame) {
   const std::vector<std::uint8_t> good = bytes_of(7);
   const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   std::vector<std::uint8_t> scrambled_scan = good;
