@@ -4,7 +4,8 @@
 
 // One input event as the page forwards it to the program, already in picture-area terms: the
 // page knows the browser's events, the program's rules for them live in its PointerRule. The
-// page writes these fields as 32-bit integers in this order (app/web/worker.js).
+// page writes these fields as 32-bit integers in this order, which the build hands it with the
+// kinds (app/web/tools).
 struct PageEvent {
   enum Kind : std::int32_t {
     character = 1,     // a: the character code typed, 0..255
