@@ -223,7 +223,8 @@
     event.preventDefault();
   });
   window.addEventListener('keypress', event => {
-    if (!keysAreTheProgram() || withShortcutKey(event) || event.charCode <= 0 || event.charCode > 255) return;
+    if (!keysAreTheProgram() || withShortcutKey(event)) return;
+    if (event.charCode <= 0 || event.charCode > vembaInput.MAX_CHARACTER) return;
     forward({kind: CHARACTER, a: event.charCode});
     if (TAKEN_CHARACTERS.has(event.charCode)) event.preventDefault();
   });

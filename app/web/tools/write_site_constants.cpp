@@ -107,7 +107,8 @@ std::string plain(std::string_view text) {
 std::string js_string(std::string_view text) { return '"' + plain(text) + '"'; }
 
 std::string rgb(Colour colour) {
-  return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue) + ")";
+  return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue) +
+         ")";
 }
 
 std::string hex(Colour colour) {
@@ -120,7 +121,9 @@ std::string hex(Colour colour) {
 // non-breaking ones.
 std::string title_html(std::string_view caption) {
   std::string title;
-  for (const char character : plain(caption)) title += character == ' ' ? std::string("&nbsp;") : std::string(1, character);
+  for (const char character : plain(caption)) {
+    title += character == ' ' ? std::string("&nbsp;") : std::string(1, character);
+  }
   return title;
 }
 
@@ -147,6 +150,8 @@ std::string constants_js() {
   out << "self.vembaInput = Object.freeze({\n"
       << "  // The kinds of the events the page forwards to the program.\n";
   for (const auto& [name, kind] : kEventKinds) out << "  " << name << ": " << static_cast<int>(kind) << ",\n";
+  out << "  // The highest character code a character event carries.\n"
+      << "  MAX_CHARACTER: " << PageEvent::max_character << ",\n";
 
   auto fields = kEventFields;
   std::sort(fields.begin(), fields.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
