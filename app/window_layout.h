@@ -11,8 +11,13 @@ inline constexpr char kCaption[] =
     "Vemba   SingleCylinder SingleShaft Rollers                Use: SpaceBar + - / * mouse , .      ESC to Quit";
 static_assert(sizeof kCaption - 1 == 106);
 
-inline constexpr int kClientLeft = 3;
-inline constexpr int kClientTop = 29;
+// The frame and title bar a desktop draws around the client area; the browser's page draws its
+// own in their place.
+inline constexpr int kWindowFrameWidth = 3;
+inline constexpr int kTitleBarHeight = 26;
+
+inline constexpr int kClientLeft = kWindowFrameWidth;
+inline constexpr int kClientTop = kWindowFrameWidth + kTitleBarHeight;
 inline constexpr int kClientWidth = 1018;
 inline constexpr int kClientHeight = 736;
 

@@ -1,15 +1,17 @@
 # The tools the build runs on the build machine: embed_frames (the pictures as a source of bytes),
-# vemba-icon-ico (the Windows icon) and vemba-icon-web (the browser site's icons). The native Linux build builds them; a cross build cannot
-# run what it builds, so it runs the native build's, as CMake does for cross builds: the native
-# build exports the two programs to a file, the cross build imports them from it. Either way the
-# custom commands that run them name them alike, and depend on them alike.
+# vemba-icon-ico (the Windows icon), vemba-icon-web (the browser site's icons) and
+# vemba-site-constants (the constants the browser site shares with the program). The native Linux
+# build builds them; a cross build cannot run what it builds, so it runs the native build's, as
+# CMake does for cross builds: the native build exports the tools to a file, the cross build
+# imports them from it. Either way the custom commands that run them name them alike, and depend
+# on them alike.
 #
-# vemba_export_build_tools()   native build, once both tools are defined: the target build-tools
+# vemba_export_build_tools()   native build, once every tool is defined: the target build-tools
 #                              builds them, and VEMBA_BUILD_TOOLS_EXPORT names the file that
 #                              says where they are
 # vemba_import_build_tools()   cross build: the tools that VEMBA_BUILD_TOOLS_FILE, a native
 #                              build's export, names (make windows and make test hand it over)
-set(VEMBA_BUILD_TOOLS embed_frames vemba-icon-ico vemba-icon-web)
+set(VEMBA_BUILD_TOOLS embed_frames vemba-icon-ico vemba-icon-web vemba-site-constants)
 set(VEMBA_BUILD_TOOLS_EXPORT ${CMAKE_BINARY_DIR}/build-tools.cmake)
 
 function(vemba_export_build_tools)

@@ -9,85 +9,46 @@
 #include "app/window_layout.h"
 #include "frames/frame_size.h"
 
-// The JavaScript halves. Each runs in the worker, beside the program's own memory (HEAPU8...).
+// The JavaScript halves, which only hand over what lies in the program's memory: the worker's
+// state, and all that is done with it, are the worker's (app/web/worker.js, Module.vembaConnection),
+// which has them before the program starts, as the page's first messages may come earlier.
 
-// An ImageBitmap made once, of the part of the picture the area shows, is the picture from then
-// on: the worker keeps it where it draws the area, and hands it to the page where the page draws
-// (a bitmap moves to it without a copy). The browser's own image decoder makes it from the
-// picture's file, beside the program: the pixels never take room in the program's memory.
+// The Blob the worker makes of the file takes a copy of its bytes.
 EM_JS(void, vemba_decode_picture, (int number, const std::uint8_t* jpeg, int size), {
-  const painter = Module.vembaPainter;
-  const keep = painter.context !== null;
-  // The Blob takes a copy of the file's bytes.
-  const file = new Blob([HEAPU8.subarray(jpeg, jpeg + size)], {type : 'image/jpeg'});
-  painter.bitmaps[number] =
-      createImageBitmap(file, 0, 0, vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT, vembaArea.BITMAP_OPTIONS)
-          .then(
-              bitmap => {
-                if (keep) return painter.bitmaps[number] = bitmap;
-                postMessage({type : vembaMessages.PICTURE, number : number, bitmap : bitmap}, [bitmap]);
-                return null;
-              },
-              error => {
-                painter.undecoded[number] = String((error && error.message) || error || 'no reason given');
-                return null;
-              });
+  Module.vembaConnection.decodePicture(number, HEAPU8.subarray(jpeg, jpeg + size));
 });
 
 // Returns the number of the first picture the browser could not decode, its reason in reason,
 // or -1 once every picture is ready to draw, on whichever side draws.
 EM_ASYNC_JS(int, vemba_wait_for_pictures, (char* reason, int reason_size), {
-  const painter = Module.vembaPainter;
-  await Promise.all(painter.bitmaps);
-  const number = painter.undecoded.findIndex(text => text !== undefined);
-  if (number >= 0) stringToUTF8(painter.undecoded[number], reason, reason_size);
-  return number;
+  const undecoded = await Module.vembaConnection.waitForPictures();
+  if (undecoded === null) return -1;
+  stringToUTF8(undecoded.reason, reason, reason_size);
+  return undecoded.number;
 });
 
-EM_ASYNC_JS(void, vemba_show_area_and_wait, (), {
-  await new Promise(resolve => {
-    Module.vembaAreaShown = resolve;
-    postMessage({type: vembaMessages.SHOW_AREA});
-  });
-});
+EM_ASYNC_JS(void, vemba_show_area_and_wait, (), { await Module.vembaConnection.showAreaAndWait(); });
 
 // Returns true when the worker drew the picture at once, to be put up before the program goes on.
-EM_JS(bool, vemba_show_picture, (int number), {
-  if (Module.vembaPainter.context) return Module.vembaPainter.show(number);
-  postMessage({type: vembaMessages.SHOW, number : number});
-  return false;
-});
+EM_JS(bool, vemba_show_picture, (int number), { return Module.vembaConnection.showPicture(number); });
 
 // Apart from showing, so that only a pass whose picture is drawn at once waits: the wait
 // unwinds and rewinds the program's stack, which a pass at full speed must not pay for.
-EM_ASYNC_JS(void, vemba_put_drawing_up, (), { await Module.vembaPainter.putUp(); });
+EM_ASYNC_JS(void, vemba_put_drawing_up, (), { await Module.vembaConnection.putDrawingUp(); });
 
-EM_ASYNC_JS(void, vemba_take_in_messages, (), { await Module.vembaTakeInMessages(); });
+EM_ASYNC_JS(void, vemba_take_in_messages, (), { await Module.vembaConnection.takeInMessages(); });
 
-EM_JS(void, vemba_tell_manual_mode, (bool on), { postMessage({type: vembaMessages.MANUAL_MODE, on : on}); });
+EM_JS(void, vemba_tell_manual_mode, (bool on), { Module.vembaConnection.tellManualMode(on); });
 
-EM_JS(int, vemba_pending_events, (), { return Module.vembaEvents.length - Module.vembaEventsTaken; });
+EM_JS(int, vemba_pending_events, (), { return Module.vembaConnection.pendingEvents(); });
 
-EM_JS(void, vemba_next_event, (std::int32_t* into), {
-  const event = Module.vembaEvents[Module.vembaEventsTaken++];
-  HEAP32.set(event, into >> 2);
-  // The queue is emptied whole once all of it has been handled, so it never grows for long.
-  if (Module.vembaEventsTaken === Module.vembaEvents.length) {
-    Module.vembaEvents = [];
-    Module.vembaEventsTaken = 0;
-  }
-});
+// The page wrote the event's fields in the order of PageEvent's.
+EM_JS(void, vemba_next_event, (std::int32_t* into), { HEAP32.set(Module.vembaConnection.nextEvent(), into >> 2); });
 
-EM_ASYNC_JS(void, vemba_end, (), {
-  postMessage({type: vembaMessages.ENDED});
-  // Never goes on: the page ends the worker, and no more of the program runs meanwhile.
-  await new Promise(() => {});
-});
+EM_ASYNC_JS(void, vemba_end, (), { await Module.vembaConnection.end(); });
 
 EM_JS(void, vemba_report_fatal_error, (const char* text), {
-  const message = UTF8ToString(text);
-  console.error('vemba-kidney: ' + message);
-  postMessage({type: vembaMessages.FATAL, text : message});
+  Module.vembaConnection.reportFatalError(UTF8ToString(text));
 });
 
 namespace page_connection {

@@ -31,7 +31,7 @@ void decode_page_event(const PageEvent& event, Input& input) {
   using page_decoding::pointer_button;
   switch (event.kind) {
     case PageEvent::character:
-      if (event.a >= 0 && event.a <= 255) input.character(static_cast<std::int16_t>(event.a));
+      if (event.a >= 0 && event.a <= PageEvent::max_character) input.character(static_cast<std::int16_t>(event.a));
       break;
     case PageEvent::move:
       input.move(event.a, event.b, static_cast<std::uint32_t>(event.buttons), static_cast<unsigned>(event.shift));

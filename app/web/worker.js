@@ -1,10 +1,8 @@
-// The worker's side of the messages between the program and the page (app/web/page_connection.h),
-// put before the program's own start-up code by the build, after site/area.js.
-
-// Input the page forwarded, in arrival order, each [kind, a, b, button, buttons, shift] as
-// app/web/page_event.h lays them out; handled from vembaEventsTaken on.
-Module.vembaEvents = [];
-Module.vembaEventsTaken = 0;
+// The worker's side of the messages between the program and the page: what the worker keeps,
+// and all it does for the program (Module.vembaConnection, which app/web/page_connection.cpp
+// calls, only handing over what lies in the program's memory). Put before the program's own
+// start-up code by the build, after site/area.js: the page's first messages may come before the
+// program has started.
 
 // Where the page handed the worker its canvas, the worker draws Picture1 itself: the pictures
 // are ImageBitmaps made once, and showing one is a drawImage here, with no message to the page.
@@ -12,6 +10,11 @@ Module.vembaEventsTaken = 0;
 Module.vembaCanvas = null;
 
 (() => {
+  // Input the page forwarded, in arrival order, each an array of a PageEvent's fields
+  // (vembaInput.EVENT_FIELDS); handled from eventsTaken on.
+  let events = [];
+  let eventsTaken = 0;
+
   // A message to itself comes back after every message that reached the worker before it, and
   // at once: unlike a timer, it has no 4 ms clamp.
   const channel = new MessageChannel();
@@ -21,7 +24,7 @@ Module.vembaCanvas = null;
     resume = null;
     resumeProgram();
   };
-  Module.vembaTakeInMessages = () => new Promise(resolve => {
+  const takeInMessages = () => new Promise(resolve => {
     resume = resolve;
     channel.port2.postMessage(null);
   });
@@ -96,7 +99,7 @@ Module.vembaCanvas = null;
       painter.askForFrame();
       return false;
     },
-    putUp: () => new Promise(resolve => painter.nextFrame(resolve)).then(Module.vembaTakeInMessages),
+    putUp: () => new Promise(resolve => painter.nextFrame(resolve)).then(takeInMessages),
   };
 
   // A fault of the WebAssembly machine, or a program that could not be loaded, is fatal as the
@@ -109,6 +112,73 @@ Module.vembaCanvas = null;
   };
   Module.onAbort = what => reportFault(what);
   self.addEventListener('unhandledrejection', event => reportFault(event.reason));
+
+  // ---- What the program asks of the worker ----
+  let areaShown = null;  // resumes the program once the page has shown the area
+  Module.vembaConnection = {
+    // An ImageBitmap made once, of the part of the picture the area shows, is the picture from
+    // then on: the worker keeps it where it draws the area, and hands it to the page where the
+    // page draws (a bitmap moves to it without a copy). The browser's own image decoder makes it
+    // from the picture's file (bytes in the program's memory, copied here), beside the program:
+    // the pixels never take room in the program's memory.
+    decodePicture(number, bytes) {
+      const keep = painter.context !== null;
+      const file = new Blob([bytes], {type: 'image/jpeg'});
+      painter.bitmaps[number] =
+          createImageBitmap(file, 0, 0, vembaArea.VISIBLE_WIDTH, vembaArea.VISIBLE_HEIGHT, vembaArea.BITMAP_OPTIONS)
+              .then(
+                  bitmap => {
+                    if (keep) return painter.bitmaps[number] = bitmap;
+                    postMessage({type: vembaMessages.PICTURE, number, bitmap}, [bitmap]);
+                    return null;
+                  },
+                  error => {
+                    painter.undecoded[number] = String((error && error.message) || error || 'no reason given');
+                    return null;
+                  });
+    },
+    // Once every picture is ready to draw, on whichever side draws: null, or the first picture the
+    // browser could not decode, {number, reason}.
+    waitForPictures: () => Promise.all(painter.bitmaps).then(() => {
+      const number = painter.undecoded.findIndex(text => text !== undefined);
+      return number < 0 ? null : {number, reason: painter.undecoded[number]};
+    }),
+    showAreaAndWait: () => new Promise(resolve => {
+      areaShown = resolve;
+      postMessage({type: vembaMessages.SHOW_AREA});
+    }),
+    // Returns true when the worker drew the picture at once, to be put up (putDrawingUp) before
+    // the program goes on.
+    showPicture(number) {
+      if (painter.context) return painter.show(number);
+      postMessage({type: vembaMessages.SHOW, number});
+      return false;
+    },
+    putDrawingUp: () => painter.putUp(),
+    takeInMessages,
+    tellManualMode(on) {
+      postMessage({type: vembaMessages.MANUAL_MODE, on});
+    },
+    pendingEvents: () => events.length - eventsTaken,
+    nextEvent() {
+      const event = events[eventsTaken++];
+      // The queue is emptied whole once all of it has been handled, so it never grows for long.
+      if (eventsTaken === events.length) {
+        events = [];
+        eventsTaken = 0;
+      }
+      return event;
+    },
+    // Never goes on: the page ends the worker, and no more of the program runs meanwhile.
+    end() {
+      postMessage({type: vembaMessages.ENDED});
+      return new Promise(() => {});
+    },
+    reportFatalError(text) {
+      console.error('vemba-kidney: ' + text);
+      postMessage({type: vembaMessages.FATAL, text});
+    },
+  };
 
   // The page starts this worker before its own script has run, and says who draws only then:
   // the program waits for that, so that no picture is made for the wrong side.
@@ -130,7 +200,7 @@ Module.vembaCanvas = null;
   self.addEventListener('message', event => {
     const message = event.data;
     if (message.type === vembaMessages.INPUT) {
-      Module.vembaEvents.push(message.event);
+      events.push(message.event);
     } else if (message.type === vembaMessages.CANVAS) {
       Module.vembaCanvas = message.canvas;
       painter.context = message.canvas.getContext('2d', {alpha: false});
@@ -138,9 +208,9 @@ Module.vembaCanvas = null;
       told();
     } else if (message.type === vembaMessages.PAGE_DRAWS) {
       told();
-    } else if (message.type === vembaMessages.AREA_SHOWN && Module.vembaAreaShown) {
-      const resumeProgram = Module.vembaAreaShown;
-      Module.vembaAreaShown = null;
+    } else if (message.type === vembaMessages.AREA_SHOWN && areaShown) {
+      const resumeProgram = areaShown;
+      areaShown = null;
       resumeProgram();
     }
   });

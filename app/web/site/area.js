@@ -1,6 +1,6 @@
 // Picture1 as it is drawn on its canvas, by whichever side draws it: the worker where the page
 // can hand it the canvas (OffscreenCanvas), the page itself elsewhere. Loaded by the page before
-// page.js and put before the program's own code in the worker by the build, after window.js.
+// page.js and put before the program's own code in the worker by the build, after constants.js.
 'use strict';
 
 self.vembaArea = (() => {
@@ -11,10 +11,10 @@ self.vembaArea = (() => {
   const WIDTH = vembaWindow.AREA_WIDTH;
   const HEIGHT = vembaWindow.AREA_HEIGHT;
   const EDGE = vembaWindow.EDGE;
-  const OUTER_SHADOW = vembaWindow.OUTER_SHADOW;
-  const INNER_SHADOW = vembaWindow.INNER_SHADOW;
-  const OUTER_HIGHLIGHT = vembaWindow.OUTER_HIGHLIGHT;
-  const INNER_HIGHLIGHT = vembaWindow.INNER_HIGHLIGHT;
+  const OUTER_SHADOW = vembaWindow.EDGE_OUTER_SHADOW;
+  const INNER_SHADOW = vembaWindow.EDGE_INNER_SHADOW;
+  const OUTER_HIGHLIGHT = vembaWindow.EDGE_OUTER_HIGHLIGHT;
+  const INNER_HIGHLIGHT = vembaWindow.EDGE_INNER_HIGHLIGHT;
   const CONTROL_BACKGROUND = vembaWindow.CONTROL_BACKGROUND;
   const VISIBLE_WIDTH = WIDTH - 2 * EDGE;
   const VISIBLE_HEIGHT = HEIGHT - EDGE;

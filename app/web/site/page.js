@@ -9,10 +9,10 @@
 (() => {
   const {WIDTH: AREA_WIDTH, HEIGHT: AREA_HEIGHT, EDGE} = vembaArea;
   // The page's margin around the window, as page.css has it: room for the area's focus ring.
-  const FRAME_WIDTH = 3;
+  const {FRAME_WIDTH} = vembaWindow;
 
   // The kinds of the events forwarded to the program (app/web/page_event.h).
-  const CHARACTER = 1, MOVE = 2, PRESS = 3, RELEASE = 4, SECOND_PRESS = 5, LET_GO = 6;
+  const {CHARACTER, MOVE, PRESS, RELEASE, SECOND_PRESS, LET_GO} = vembaInput;
 
   // Where the browser can hand a canvas to a worker, the program's worker draws Picture1 itself:
   // the page's thread then takes no pixels and no message per pass. WebKit (Safari's engine)
@@ -82,8 +82,12 @@
     program = null;
   }
 
-  function forward(event) {
-    if (program) program.postMessage({type: vembaMessages.INPUT, event});
+  // An event forwarded to the program, its fields named: the page lays them out in the program's
+  // order, a field not named 0.
+  function forward(fields) {
+    if (!program) return;
+    const event = vembaInput.EVENT_FIELDS.map(name => fields[name] ?? 0);
+    program.postMessage({type: vembaMessages.INPUT, event});
   }
 
   // A fatal fault: the program's own report, or a fault of the worker that ran it (a program
@@ -187,9 +191,14 @@
     return [x - EDGE, y - EDGE];
   }
 
-  // The handler's shift mask: shift 1, ctrl 2, alt 4. The page's buttons mask already is the
-  // handler's: left 1, right 2, middle 4.
-  const shiftMask = event => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+  // The handler's shift mask. The page's buttons mask already is the handler's.
+  const shiftMask = event => (event.shiftKey ? vembaInput.SHIFT : 0) | (event.ctrlKey ? vembaInput.CTRL : 0) |
+                             (event.altKey ? vembaInput.ALT : 0);
+  // A pointer event forwarded: where it happened, and what was held.
+  const forwardPointer = (kind, event, button) => {
+    const [c, r] = interiorPixel(event);
+    forward({kind, a: c, b: r, button, buttons: event.buttons, shift: shiftMask(event)});
+  };
 
   // Characters arrive as typed, repeats included, through keypress. Keys that type a control
   // character reach the page only as key-downs (Escape's never fires a keypress); those are
@@ -200,8 +209,8 @@
   // once went back a page. Everything else keeps its default: Tab and Shift+Tab move the focus
   // on, F5 reloads, F11 goes full screen, and combinations with Ctrl, Alt or Meta are the
   // browser's.
-  const CONTROL_KEYS = {Escape: 27, Backspace: 8};
-  const TAKEN_CHARACTERS = new Set([...' +-,/*.'].map(character => character.charCodeAt(0)));
+  const CONTROL_KEYS = vembaInput.KEY_DOWN_CHARACTERS;
+  const TAKEN_CHARACTERS = new Set(vembaInput.KEY_CHARACTERS);
   const withShortcutKey = event => event.ctrlKey || event.altKey || event.metaKey;
   // Keys reach the program while the area has the focus, or nothing has (the page itself); a
   // button that has it takes its own keys.
@@ -210,12 +219,13 @@
     if (!keysAreTheProgram() || withShortcutKey(event)) return;
     const code = CONTROL_KEYS[event.key];
     if (code === undefined) return;
-    forward([CHARACTER, code, 0, 0, 0, 0]);
+    forward({kind: CHARACTER, a: code});
     event.preventDefault();
   });
   window.addEventListener('keypress', event => {
-    if (!keysAreTheProgram() || withShortcutKey(event) || event.charCode <= 0 || event.charCode > 255) return;
-    forward([CHARACTER, event.charCode, 0, 0, 0, 0]);
+    if (!keysAreTheProgram() || withShortcutKey(event)) return;
+    if (event.charCode <= 0 || event.charCode > vembaInput.MAX_CHARACTER) return;
+    forward({kind: CHARACTER, a: event.charCode});
     if (TAKEN_CHARACTERS.has(event.charCode)) event.preventDefault();
   });
 
@@ -230,33 +240,30 @@
   area.addEventListener('pointerdown', event => {
     area.setPointerCapture(event.pointerId);
     if (event.pointerType === 'touch') touches.set(event.pointerId, {x: event.clientX, y: event.clientY, dragged: false});
-    const [c, r] = interiorPixel(event);
-    forward([PRESS, c, r, event.button, event.buttons, shiftMask(event)]);
+    forwardPointer(PRESS, event, event.button);
   });
   area.addEventListener('pointermove', event => {
     const touch = touches.get(event.pointerId);
     if (touch && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > TAP_SLOP) touch.dragged = true;
-    const [c, r] = interiorPixel(event);
     // A second button pressed or released while another is held comes as a move.
     if (event.button >= 0) {
-      const pressed = (event.buttons & [1, 4, 2][event.button]) !== 0;
-      forward([pressed ? PRESS : RELEASE, c, r, event.button, event.buttons, shiftMask(event)]);
+      const pressed = (event.buttons & vembaInput.BUTTON_BITS[event.button]) !== 0;
+      forwardPointer(pressed ? PRESS : RELEASE, event, event.button);
     }
-    forward([MOVE, c, r, 0, event.buttons, shiftMask(event)]);
+    forwardPointer(MOVE, event, 0);
   });
   area.addEventListener('pointerup', event => {
     const touch = touches.get(event.pointerId);
     touches.delete(event.pointerId);
     if (touch?.dragged) {
-      forward([LET_GO, 0, 0, 0, 0, 0]);
+      forward({kind: LET_GO});
       return;
     }
-    const [c, r] = interiorPixel(event);
-    forward([RELEASE, c, r, event.button, event.buttons, shiftMask(event)]);
+    forwardPointer(RELEASE, event, event.button);
   });
   area.addEventListener('pointercancel', event => {
     touches.delete(event.pointerId);
-    forward([LET_GO, 0, 0, 0, 0, 0]);
+    forward({kind: LET_GO});
   });
 
   // The browser's own double-click: its click count on the press says that this is the second
@@ -264,8 +271,7 @@
   let secondPressSent = false;
   area.addEventListener('mousedown', event => {
     if (event.button === 0 && event.detail === 2) {
-      const [c, r] = interiorPixel(event);
-      forward([SECOND_PRESS, c, r, 0, event.buttons, shiftMask(event)]);
+      forwardPointer(SECOND_PRESS, event, 0);
       secondPressSent = true;
     } else {
       secondPressSent = false;
@@ -275,7 +281,7 @@
     // A double tap may come without the press that counts two.
     if (secondPressSent) return;
     const [c, r] = interiorPixel(event);
-    forward([SECOND_PRESS, c, r, 0, 0, shiftMask(event)]);
+    forward({kind: SECOND_PRESS, a: c, b: r, shift: shiftMask(event)});
   });
   area.addEventListener('contextmenu', event => event.preventDefault());
   // The focus goes back to the area on a click anywhere in the page.
@@ -286,7 +292,7 @@
   // The touch screen's bar: each button types its key's character, exactly as the key does.
   commandBar.addEventListener('click', event => {
     const button = event.target.closest('button[data-character]');
-    if (button && program) forward([CHARACTER, Number(button.dataset.character), 0, 0, 0, 0]);
+    if (button && program) forward({kind: CHARACTER, a: Number(button.dataset.character)});
   });
 
   // Starting again loads the page again, whole: the site may have been put up anew since this
