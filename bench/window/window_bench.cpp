@@ -141,7 +141,9 @@ BENCHMARK(BM_PassesPerSecondAtFastestPace)->Arg(2000)->UseManualTime()->Iteratio
 
 // Anonymous resident memory: the program's (whatever it keeps of the pictures and everything
 // else) beside an empty Xlib window's (Xlib's own share), the X server's share for the program
-// (its pixmaps of the pictures, its copy of the window), and the program's growth over a run.
+// (its pixmaps of the pictures, its copy of the window: its own memory, and the memory the program
+// shares with it where the pixmaps lie over the decoded pictures), and the program's growth over a
+// run.
 void BM_AnonymousMemory(benchmark::State& state) {
   for (auto _ : state) {
     LaunchedProgram empty = launch_empty_window(server());
@@ -157,7 +159,12 @@ void BM_AnonymousMemory(benchmark::State& state) {
     input.move_to(window_layout::interior_screen_x(0), window_layout::interior_screen_y(0));
     std::this_thread::sleep_for(1s);
     const long start_kib = anonymous_resident_kib(program.process->pid()).value_or(0);
-    const long server_kib = anonymous_resident_kib(server().pid()).value_or(0);
+    long server_kib = anonymous_resident_kib(server().pid()).value_or(0);
+    // The pixmaps that lie over the program's decoded pictures: memory the program made and left
+    // to the server.
+    for (const SharedSegment& segment : shared_segments_made_by(program.process->pid())) {
+      server_kib += segment.resident_bytes / 1024;
+    }
     // Thousands of passes at the fastest pace.
     std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
     const long end_kib = anonymous_resident_kib(program.process->pid()).value_or(0);

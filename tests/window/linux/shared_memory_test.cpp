@@ -7,60 +7,35 @@
 #include <signal.h>
 
 #include <chrono>
-#include <cstddef>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/harness/process_figures.h"
 #include "tests/harness/x11/program_sessions.h"
 
 namespace {
 
 constexpr long kFrameMemoryBytes = 24L * 1024 * 768 * 4;
 
-struct Segment {
-  long bytes;
-  unsigned perms;
-};
-
-// The System V shared memory segments that `creator` made and that still exist.
-std::vector<Segment> segments_made_by(pid_t creator) {
-  std::ifstream table("/proc/sysvipc/shm");
-  std::string line;
-  std::getline(table, line);  // the column names
-  std::vector<Segment> segments;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    long key = 0, id = 0, bytes = 0;
-    unsigned perms = 0;
-    pid_t cpid = 0;
-    fields >> key >> id >> std::oct >> perms >> std::dec >> bytes >> cpid;
-    if (fields && cpid == creator) segments.push_back({bytes, perms});
-  }
-  return segments;
-}
-
 TEST(SharedPictureMemory, GoesWithTheProgramEvenWhenItIsKilled) {
   LinuxProgramSession session;
   ASSERT_TRUE(session.passes.run_until_shown(1));
   const pid_t program = session.x.program().pid();
-  const std::vector<Segment> segments = segments_made_by(program);
+  const std::vector<SharedSegment> segments = shared_segments_made_by(program);
   ASSERT_EQ(segments.size(), 1U) << "the program holds its pictures in no segment, or in more than one";
   EXPECT_EQ(segments[0].bytes, kFrameMemoryBytes);
   // SHM_DEST: marked to go once nothing maps it, so that no way of ending can leave it behind.
-  EXPECT_NE(segments[0].perms & 01000U, 0U) << "the segment is not marked for removal";
+  EXPECT_TRUE(segments[0].marked_for_removal) << "the segment is not marked for removal";
 
   // Killed, the program frees nothing itself; its X server lets go of the pixmaps as it sees the
   // connection closed, in its own time.
   ASSERT_EQ(kill(program, SIGKILL), 0);
   ASSERT_TRUE(session.x.program().wait_for_exit(std::chrono::seconds(30)).has_value());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!segments_made_by(program).empty() && std::chrono::steady_clock::now() < deadline) {
+  while (!shared_segments_made_by(program).empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  EXPECT_TRUE(segments_made_by(program).empty()) << "the pictures' memory outlived the program";
+  EXPECT_TRUE(shared_segments_made_by(program).empty()) << "the pictures' memory outlived the program";
 }
 
 TEST(WithoutSharedMemory, FramesAreThePicturesPixelForPixel) {
