@@ -60,24 +60,24 @@ struct AreaInput {
   unsigned shift_keys = 0;
 
   static constexpr AreaInput character(std::int16_t code, std::uint16_t repeats = 1) {
-    AreaInput input{Kind::character};
-    input.code = code, input.repeats = repeats;
-    return input;
+    AreaInput made{Kind::character};
+    made.code = code, made.repeats = repeats;
+    return made;
   }
   static constexpr AreaInput move(int c, int r, std::uint32_t buttons, unsigned shift_keys) {
-    AreaInput input{Kind::move};
-    input.c = c, input.r = r, input.buttons = buttons, input.shift_keys = shift_keys;
-    return input;
+    AreaInput made{Kind::move};
+    made.c = c, made.r = r, made.buttons = buttons, made.shift_keys = shift_keys;
+    return made;
   }
   static constexpr AreaInput press(PointerButton button, int c, int r, PressKind kind = PressKind::ordinary) {
-    AreaInput input{Kind::press};
-    input.button = button, input.c = c, input.r = r, input.press_kind = kind;
-    return input;
+    AreaInput made{Kind::press};
+    made.button = button, made.c = c, made.r = r, made.press_kind = kind;
+    return made;
   }
   static constexpr AreaInput release(PointerButton button, int c, int r) {
-    AreaInput input{Kind::release};
-    input.button = button, input.c = c, input.r = r;
-    return input;
+    AreaInput made{Kind::release};
+    made.button = button, made.c = c, made.r = r;
+    return made;
   }
   // The window's hold on the pointer was taken away: no release can reach it any more.
   static constexpr AreaInput capture_lost() { return AreaInput{Kind::capture_lost}; }
@@ -95,11 +95,11 @@ class AreaInputs {
 
   AreaInputs() = default;
   // One event, one piece: what a decoder returns for most events.
-  AreaInputs(const AreaInput& input) : size_(1) { items_[0] = input; }
+  AreaInputs(const AreaInput& piece) : size_(1) { items_[0] = piece; }
 
   // Adds a piece; one beyond the capacity cannot come, and would be dropped.
-  void push_back(const AreaInput& input) {
-    if (size_ < capacity) items_[size_++] = input;
+  void push_back(const AreaInput& piece) {
+    if (size_ < capacity) items_[size_++] = piece;
   }
 
   const AreaInput* begin() const { return items_.data(); }

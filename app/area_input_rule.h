@@ -18,15 +18,15 @@ class AreaInputRule {
  public:
   explicit AreaInputRule(PictureAreaHandlers& handlers) : handlers_(handlers) {}
 
-  PointerHold apply(const AreaInput& input) {
-    switch (input.kind) {
+  PointerHold apply(const AreaInput& piece) {
+    switch (piece.kind) {
       case AreaInput::Kind::character:
         // A character typed, 0..255, as many times as it was: straight to its handler.
-        for (unsigned i = 0; i < input.repeats; ++i) handlers_.Picture1_KeyPress(input.code);
+        for (unsigned i = 0; i < piece.repeats; ++i) handlers_.Picture1_KeyPress(piece.code);
         return PointerHold::keep;
-      case AreaInput::Kind::move: return move(input.c, input.r, input.buttons, input.shift_keys);
-      case AreaInput::Kind::press: return press(input.button, input.c, input.r, input.press_kind);
-      case AreaInput::Kind::release: return release(input.button, input.c, input.r);
+      case AreaInput::Kind::move: return move(piece.c, piece.r, piece.buttons, piece.shift_keys);
+      case AreaInput::Kind::press: return press(piece.button, piece.c, piece.r, piece.press_kind);
+      case AreaInput::Kind::release: return release(piece.button, piece.c, piece.r);
       case AreaInput::Kind::capture_lost: return capture_lost();
     }
     return PointerHold::keep;

@@ -38,7 +38,7 @@ void X11MainWindow::process_pending_events() {
     const std::string typed = event.type == KeyPress ? text_.typed(event.xkey) : std::string();
     const DecodedXEvent decoded = decode_x_event(event, atoms_, double_clicks_, typed);
     // The X server follows a drag by itself: the rule's word on holding the pointer is not needed.
-    for (const AreaInput& piece : decoded.input) rule.apply(piece);
+    for (const AreaInput& piece : decoded.area_input) rule.apply(piece);
     switch (decoded.action) {
       case WindowAction::repaint:
         picture1_.repaint();

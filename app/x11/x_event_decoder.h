@@ -54,7 +54,7 @@ inline int interior_r(int window_y) { return window_y - kEdgeWidth; }
 // What an X event of the window amounts to: the picture area's input, and what the window must
 // do itself.
 struct DecodedXEvent {
-  AreaInputs input;
+  AreaInputs area_input;
   WindowAction action = WindowAction::none;
 };
 
@@ -81,13 +81,13 @@ inline DecodedXEvent decode_x_event(const XEvent& event, const WindowManagerAtom
   switch (event.type) {
     case KeyPress:
       for_each_single_byte_character(typed, [&](int code) {
-        decoded.input.push_back(AreaInput::character(static_cast<std::int16_t>(code)));
+        decoded.area_input.push_back(AreaInput::character(static_cast<std::int16_t>(code)));
       });
       break;
 
     case MotionNotify: {
       const XMotionEvent& motion = event.xmotion;
-      decoded.input = AreaInput::move(interior_c(motion.x), interior_r(motion.y), buttons_in(motion.state),
+      decoded.area_input = AreaInput::move(interior_c(motion.x), interior_r(motion.y), buttons_in(motion.state),
                                       shift_keys_in(motion.state));
       break;
     }
@@ -99,19 +99,19 @@ inline DecodedXEvent decode_x_event(const XEvent& event, const WindowManagerAtom
       const DoubleClickRule::Press stamped{static_cast<std::uint32_t>(press.time), press.x_root, press.y_root,
                                            press.button == Button1};
       const PressKind kind = double_clicks.clicks(stamped) == 2 ? PressKind::second_of_double_click : PressKind::ordinary;
-      decoded.input = AreaInput::press(*button, interior_c(press.x), interior_r(press.y), kind);
+      decoded.area_input = AreaInput::press(*button, interior_c(press.x), interior_r(press.y), kind);
       break;
     }
 
     case ButtonRelease: {
       const XButtonEvent& release = event.xbutton;
       const std::optional<PointerButton> button = pointer_button(release.button);
-      if (button) decoded.input = AreaInput::release(*button, interior_c(release.x), interior_r(release.y));
+      if (button) decoded.area_input = AreaInput::release(*button, interior_c(release.x), interior_r(release.y));
       break;
     }
 
     case UnmapNotify:
-      decoded.input = AreaInput::capture_lost();
+      decoded.area_input = AreaInput::capture_lost();
       break;
 
     // Once the server has painted the exposed parts with the window's background; the last of

@@ -98,7 +98,7 @@ Decoded decode(const std::vector<XEvent>& events) {
   for (XEvent event : events) {
     const std::string typed = event.type == KeyPress ? kTypedByKey.at(event.xkey.keycode) : std::string();
     const DecodedXEvent one = decode_x_event(event, kAtoms, double_clicks, typed);
-    decoded.input.insert(decoded.input.end(), one.input.begin(), one.input.end());
+    decoded.input.insert(decoded.input.end(), one.area_input.begin(), one.area_input.end());
     decoded.actions.push_back(one.action);
   }
   return decoded;
