@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "animation/field.h"
+#include "animation/picture_area_handlers.h"
 #include "animation/window_services.h"
 #include "frames/frame_table.h"
 #include "frames/picture_holders.h"
@@ -19,7 +20,7 @@ class PaceCounter;
 //   n    pending request, or the run state when none is pending
 //   m1, mm1, n1   m, mm, n as they were when manual mode was switched on
 //   nm   manual mode, 1 on / 0 off     yyy  pointer Y of the last move seen in manual mode
-class VembaKidney {
+class VembaKidney final : public PictureAreaHandlers {
  public:
   VembaKidney(WindowServices& window, const PictureHolders& holders, const PaceCounter& counter);
 
@@ -31,11 +32,11 @@ class VembaKidney {
 
   // Input handlers of the picture area (input/). Arguments are passed by reference and
   // never changed.
-  void Picture1_KeyPress(const std::int16_t& KeyAscii);
+  void Picture1_KeyPress(const std::int16_t& KeyAscii) override;
   void Picture1_MouseMove(const std::int16_t& Button, const std::int16_t& Shift, const float& X,
-                          const float& Y);
-  void Picture1_Click();
-  [[noreturn]] void Picture1_DblClick();
+                          const float& Y) override;
+  void Picture1_Click() override;
+  [[noreturn]] void Picture1_DblClick() override;
 
  private:
   void pause();

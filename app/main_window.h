@@ -4,17 +4,16 @@
 #include <optional>
 #include <stdexcept>
 
+#include "animation/vemba_kidney.h"
 #include "animation/window_services.h"
-#include "app/pointer_rule.h"
+#include "app/area_input_rule.h"
 #include "frames/picture_maker.h"
-
-class VembaKidney;
 
 // The program's one window with its picture area Picture1, and the four window services that
 // the animation and the input handlers use. Each platform builds it in a folder of its own
 // (app/x11 on Linux, app/win32 on Windows, app/web in a browser); the build links exactly one of
-// them. Each only decodes its platform's events into Picture1's input, the pointer rule kept
-// here, and draws.
+// them. Each only decodes its platform's events into Picture1's input (AreaInput), applies it
+// with the one input rule kept here, and draws.
 class MainWindow : public WindowServices {
  public:
   MainWindow() = default;
@@ -47,10 +46,10 @@ class MainWindow : public WindowServices {
   // Whether deliver_events_to has given the handlers yet.
   bool has_handlers() const { return input_.has_value(); }
 
-  // Picture1's input: the pointer rule over the handlers, which the window's decoder feeds.
+  // Picture1's input rule over the handlers, which applies what the window's decoder returns.
   // Before the handlers are given nothing can take an event, and dispatching one then is a fault
   // of the program's own.
-  PointerRule<VembaKidney>& input() {
+  AreaInputRule& input() {
     if (!input_) throw std::logic_error("events processed before the window has its handlers");
     return *input_;
   }
@@ -59,5 +58,5 @@ class MainWindow : public WindowServices {
 
  private:
   VembaKidney* form_ = nullptr;
-  std::optional<PointerRule<VembaKidney>> input_;
+  std::optional<AreaInputRule> input_;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // One input event as the page forwards it to the program, already in picture-area terms: the
-// page knows the browser's events, the program's rules for them live in its PointerRule. The
+// page knows the browser's events, the program's rules for them live in its AreaInputRule. The
 // page writes these fields as 32-bit integers in this order, which the build hands it with the
 // kinds (app/web/tools).
 struct PageEvent {

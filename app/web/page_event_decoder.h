@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/pointer_rule.h"
+#include "app/area_input.h"
 #include "app/web/page_event.h"
 
 namespace page_decoding {
@@ -20,37 +20,32 @@ inline PointerButton pointer_button(std::int32_t page_button) {
 }  // namespace page_decoding
 
 // Decodes an input event that the page forwarded into the picture area's input, and only
-// decodes: what the input does is the pointer rule's and the handlers' business. Input is the
-// window's PointerRule in the program and a recorder in tests.
+// decodes: what the input does is the input rule's and the handlers' business.
 //
 // The page holds the pointer itself for a drag (it captures it at every press over the area), so
 // the rule's word on holding it needs nothing here. The browser's mask of held buttons already is
 // the rule's (left 1, right 2, middle 4), as the page's mask of shift keys is.
-template <class Input>
-void decode_page_event(const PageEvent& event, Input& input) {
+inline AreaInputs decode_page_event(const PageEvent& event) {
   using page_decoding::pointer_button;
   switch (event.kind) {
     case PageEvent::character:
-      if (event.a >= 0 && event.a <= PageEvent::max_character) input.character(static_cast<std::int16_t>(event.a));
-      break;
+      if (event.a < 0 || event.a > PageEvent::max_character) break;
+      return AreaInput::character(static_cast<std::int16_t>(event.a));
     case PageEvent::move:
-      input.move(event.a, event.b, static_cast<std::uint32_t>(event.buttons), static_cast<unsigned>(event.shift));
-      break;
+      return AreaInput::move(event.a, event.b, static_cast<std::uint32_t>(event.buttons),
+                             static_cast<unsigned>(event.shift));
     case PageEvent::press:
-      input.press(pointer_button(event.button), event.a, event.b, PressKind::ordinary);
-      break;
+      return AreaInput::press(pointer_button(event.button), event.a, event.b);
     // The browser's own double-click: its count of the press the page has just forwarded says
     // that this press is the second of one.
     case PageEvent::second_press:
-      input.press(PointerButton::left, event.a, event.b, PressKind::second_of_double_click);
-      break;
+      return AreaInput::press(PointerButton::left, event.a, event.b, PressKind::second_of_double_click);
     case PageEvent::release:
-      input.release(pointer_button(event.button), event.a, event.b);
-      break;
+      return AreaInput::release(pointer_button(event.button), event.a, event.b);
     case PageEvent::let_go:
-      input.capture_lost();
-      break;
+      return AreaInput::capture_lost();
     default:
       break;
   }
+  return {};
 }

@@ -7,12 +7,12 @@
 void WebMainWindow::show_picture(Picture picture) { page_connection::show_picture(static_cast<int>(picture)); }
 
 void WebMainWindow::process_pending_events() {
-  PointerRule<VembaKidney>& rule = input();
+  AreaInputRule& rule = input();
   page_connection::take_in_messages();
   // Only what has come in by now is handled: a steady stream of new input must not keep the
   // animation from its next pass. (No new message can come in while the program runs anyway.)
   for (int pending = page_connection::pending_events(); pending > 0; --pending) {
-    decode_page_event(page_connection::next_event(), rule);
+    for (const AreaInput& piece : decode_page_event(page_connection::next_event())) rule.apply(piece);
   }
   // The page shows whether manual mode is on, for those who switch it with a finger.
   const bool manual = form().nm.value() != 0;

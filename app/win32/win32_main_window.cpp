@@ -1,5 +1,5 @@
-// The two windows: their classes, their creation and showing, and the one window procedure that
-// brings their messages to the Win32MainWindow, whose answers live in win32_window_messages.cpp.
+// The two windows: their classes, their creation and showing, and how their window procedures
+// find the Win32MainWindow, whose answers live in win32_window_messages.cpp.
 #include "app/win32/win32_main_window.h"
 
 #include <chrono>
@@ -60,18 +60,20 @@ void register_classes(HINSTANCE instance, WNDPROC main_procedure, WNDPROC pictur
 
 }  // namespace
 
-// Each window knows its Win32MainWindow from its creation on, before CreateWindowExW returns.
-template <HWND Win32MainWindow::*handle, LRESULT (Win32MainWindow::*answer)(UINT, WPARAM, LPARAM)>
-LRESULT CALLBACK Win32MainWindow::window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+Win32MainWindow* Win32MainWindow::owner_of(HWND window, UINT message, LPARAM lparam, HWND Win32MainWindow::*handle) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<Win32MainWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->*handle = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return reinterpret_cast<Win32MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK Win32MainWindow::main_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32MainWindow* const self = owner_of(window, message, lparam, &Win32MainWindow::main_);
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   try {
-    return (self->*answer)(message, wparam, lparam);
+    return self->on_main_message(message, wparam, lparam);
   } catch (...) {
     self->fault_ = std::current_exception();
     return 0;
@@ -87,8 +89,7 @@ std::unique_ptr<MainWindow> MainWindow::create_hidden() {
 
 Win32MainWindow::Win32MainWindow(std::unique_ptr<DecodedFrames> frames) : pictures_(std::move(frames)) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  register_classes(instance, &window_procedure<&Win32MainWindow::main_, &Win32MainWindow::on_main_message>,
-                   &window_procedure<&Win32MainWindow::picture1_, &Win32MainWindow::on_picture_message>);
+  register_classes(instance, &main_procedure, &picture_procedure);
 
   // The client area is what is placed; the frame grows around it by whatever this desktop's
   // frame and title bar measure (3 px and 26 px give exactly the screen's top-left 1024 x 768).

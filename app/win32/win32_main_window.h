@@ -26,12 +26,15 @@ class Win32MainWindow final : public MainWindow {
   [[noreturn]] void end_program() override;
 
  private:
-  // The window procedure of both windows: handle is where this keeps the window's handle,
-  // answer the member that answers its messages.
-  template <HWND Win32MainWindow::*handle, LRESULT (Win32MainWindow::*answer)(UINT, WPARAM, LPARAM)>
-  static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  // The Win32MainWindow of a window, known from the window's creation on (the first message it
+  // gets); handle is where this keeps the window's handle. Null before then.
+  static Win32MainWindow* owner_of(HWND window, UINT message, LPARAM lparam, HWND Win32MainWindow::*handle);
+  // The main window's procedure, which hands its messages to on_main_message.
+  static LRESULT CALLBACK main_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_main_message(UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT on_picture_message(UINT message, WPARAM wparam, LPARAM lparam);
+  // Picture1's procedure, which answers its messages itself: its input goes from the decoder to
+  // the input rule and its handler in no more steps than in the other platforms' windows.
+  static LRESULT CALLBACK picture_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void paint_picture_area();
   void put_drawing_on_screen();
   void hold_pointer(PointerHold hold);

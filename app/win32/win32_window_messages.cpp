@@ -27,23 +27,33 @@ LRESULT Win32MainWindow::on_main_message(UINT message, WPARAM wparam, LPARAM lpa
   return DefWindowProcW(main_, message, wparam, lparam);
 }
 
-LRESULT Win32MainWindow::on_picture_message(UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_PAINT:
-      paint_picture_area();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // painting covers the whole interior
-    default:
-      break;
+LRESULT CALLBACK Win32MainWindow::picture_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32MainWindow* const self = owner_of(window, message, lparam, &Win32MainWindow::picture1_);
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  try {
+    switch (message) {
+      case WM_PAINT:
+        self->paint_picture_area();
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;  // painting covers the whole interior
+      default:
+        break;
+    }
+    if (self->has_handlers()) {
+      const bool alt_held = GetKeyState(VK_MENU) < 0;
+      for (const AreaInput& piece : decode_message(message, wparam, lparam, alt_held)) {
+        self->hold_pointer(self->input().apply(piece));
+      }
+    }
+    // Losing the hold on the pointer asks nothing more of Windows.
+    if (message == WM_CAPTURECHANGED) return 0;
+    return DefWindowProcW(window, message, wparam, lparam);
+  } catch (...) {
+    // Held until the message's dispatch has returned: it must not unwind through Windows.
+    self->fault_ = std::current_exception();
+    return 0;
   }
-  if (has_handlers()) {
-    const bool alt_held = GetKeyState(VK_MENU) < 0;
-    hold_pointer(decode_message(message, wparam, lparam, alt_held, input()));
-  }
-  // Losing the hold on the pointer asks nothing more of Windows.
-  if (message == WM_CAPTURECHANGED) return 0;
-  return DefWindowProcW(picture1_, message, wparam, lparam);
 }
 
 void Win32MainWindow::hold_pointer(PointerHold hold) {

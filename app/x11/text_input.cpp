@@ -43,7 +43,7 @@ long TextInput::wanted_events() const {
 bool TextInput::takes(XEvent& event) const { return context_ != nullptr && XFilterEvent(&event, None); }
 
 std::string TextInput::typed(XKeyEvent& key) const {
-  char buffer[64];
+  char buffer[max_typed_characters];
   KeySym symbol = NoSymbol;
   if (context_ != nullptr) {
     Status status = 0;

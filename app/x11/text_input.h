@@ -23,6 +23,10 @@ class TextInput {
   // compose sequence); such an event is not the window's. Every event passes here first.
   bool takes(XEvent& event) const;
 
+  // The most characters one key press types: the bytes of its text as the input method or the
+  // key symbol gives it, before it is written as UTF-8.
+  static constexpr int max_typed_characters = 64;
+
   // The text a key press types, in UTF-8; empty for keys that type nothing (arrows, shift keys,
   // a dead key waiting for the next).
   std::string typed(XKeyEvent& key) const;

@@ -1,6 +1,7 @@
 // The four window services, as the animation and the input handlers see them, and the one
 // dispatcher of the window's X events.
 #include <cstdlib>
+#include <string>
 
 #include "animation/vemba_kidney.h"
 #include "app/x11/x11_main_window.h"
@@ -20,8 +21,7 @@ int take_in_what_has_come(Display* display) {
 void X11MainWindow::show_picture(Picture picture) { picture1_.show(picture); }
 
 void X11MainWindow::process_pending_events() {
-  PointerRule<VembaKidney>& rule = input();
-  const auto typed = [this](XKeyEvent& key) { return text_.typed(key); };
+  AreaInputRule& rule = input();
   // Only what has come by now is dispatched: a steady stream of new input must not keep the
   // animation from its next pass.
   for (int round = take_in_what_has_come(display_); round > 0; --round) {
@@ -34,7 +34,12 @@ void X11MainWindow::process_pending_events() {
       round += XEventsQueued(display_, QueuedAlready) - queued;
       continue;
     }
-    switch (decode_x_event(event, atoms_, double_clicks_, rule, typed)) {
+    // The text a key types, as the input method says it (empty for any other event).
+    const std::string typed = event.type == KeyPress ? text_.typed(event.xkey) : std::string();
+    const DecodedXEvent decoded = decode_x_event(event, atoms_, double_clicks_, typed);
+    // The X server follows a drag by itself: the rule's word on holding the pointer is not needed.
+    for (const AreaInput& piece : decoded.area_input) rule.apply(piece);
+    switch (decoded.action) {
       case WindowAction::repaint:
         picture1_.repaint();
         break;

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
-#include "app/pointer_rule.h"
+#include "app/area_input.h"
 #include "app/window_layout.h"
 #include "app/x11/double_click.h"
+#include "app/x11/text_input.h"
 #include "app/x11/utf8_characters.h"
 
 // What the window itself must do about an event that is not the picture area's input.
@@ -50,10 +51,16 @@ inline int interior_r(int window_y) { return window_y - kEdgeWidth; }
 
 }  // namespace x_decoding
 
+// What an X event of the window amounts to: the picture area's input, and what the window must
+// do itself.
+struct DecodedXEvent {
+  AreaInputs area_input;
+  WindowAction action = WindowAction::none;
+};
+
 // Decodes an X event of the window into the picture area's input, and only decodes: what the
-// input does is the pointer rule's and the handlers' business. Input is the window's PointerRule
-// in the program and a recorder in tests; typed(key) gives the text a key press types (the input
-// method's, TextInput) in UTF-8.
+// input does is the input rule's and the handlers' business. typed is the text a key press types
+// (the input method's, TextInput::typed) in UTF-8, and nothing for any other event.
 //
 // - A key press types characters; keys that type none (arrows, shift keys) deliver nothing. Key
 //   releases are never asked for.
@@ -65,20 +72,23 @@ inline int interior_r(int window_y) { return window_y - kEdgeWidth; }
 //   presses (DoubleClickRule), however late the program fetches them.
 // - The window is unmapped (minimised, say) and with it the server's hold on the pointer: no
 //   release can come to it any more.
-template <class Input, class Typed>
-WindowAction decode_x_event(const XEvent& event, const WindowManagerAtoms& atoms, DoubleClickRule& double_clicks,
-                            Input& input, Typed typed) {
+inline DecodedXEvent decode_x_event(const XEvent& event, const WindowManagerAtoms& atoms,
+                                    DoubleClickRule& double_clicks, std::string_view typed) {
   using namespace x_decoding;
+  // Every character of a key's text has its place.
+  static_assert(TextInput::max_typed_characters <= AreaInputs::capacity);
+  DecodedXEvent decoded;
   switch (event.type) {
-    case KeyPress: {
-      XKeyEvent key = event.xkey;
-      for_each_single_byte_character(typed(key), [&](int code) { input.character(static_cast<std::int16_t>(code)); });
+    case KeyPress:
+      for_each_single_byte_character(typed, [&](int code) {
+        decoded.area_input.push_back(AreaInput::character(static_cast<std::int16_t>(code)));
+      });
       break;
-    }
 
     case MotionNotify: {
       const XMotionEvent& motion = event.xmotion;
-      input.move(interior_c(motion.x), interior_r(motion.y), buttons_in(motion.state), shift_keys_in(motion.state));
+      decoded.area_input = AreaInput::move(interior_c(motion.x), interior_r(motion.y), buttons_in(motion.state),
+                                      shift_keys_in(motion.state));
       break;
     }
 
@@ -89,42 +99,49 @@ WindowAction decode_x_event(const XEvent& event, const WindowManagerAtoms& atoms
       const DoubleClickRule::Press stamped{static_cast<std::uint32_t>(press.time), press.x_root, press.y_root,
                                            press.button == Button1};
       const PressKind kind = double_clicks.clicks(stamped) == 2 ? PressKind::second_of_double_click : PressKind::ordinary;
-      input.press(*button, interior_c(press.x), interior_r(press.y), kind);
+      decoded.area_input = AreaInput::press(*button, interior_c(press.x), interior_r(press.y), kind);
       break;
     }
 
     case ButtonRelease: {
       const XButtonEvent& release = event.xbutton;
       const std::optional<PointerButton> button = pointer_button(release.button);
-      if (button) input.release(*button, interior_c(release.x), interior_r(release.y));
+      if (button) decoded.area_input = AreaInput::release(*button, interior_c(release.x), interior_r(release.y));
       break;
     }
 
     case UnmapNotify:
-      input.capture_lost();
+      decoded.area_input = AreaInput::capture_lost();
       break;
 
     // Once the server has painted the exposed parts with the window's background; the last of
     // a series says it is done.
     case Expose:
-      return event.xexpose.count == 0 ? WindowAction::repaint : WindowAction::none;
+      if (event.xexpose.count == 0) decoded.action = WindowAction::repaint;
+      break;
 
-    case FocusIn: return WindowAction::focus_gained;
-    case FocusOut: return WindowAction::focus_lost;
+    case FocusIn:
+      decoded.action = WindowAction::focus_gained;
+      break;
+    case FocusOut:
+      decoded.action = WindowAction::focus_lost;
+      break;
     // Another keyboard layout, say: the keys type other characters from now on.
-    case MappingNotify: return WindowAction::keyboard_changed;
+    case MappingNotify:
+      decoded.action = WindowAction::keyboard_changed;
+      break;
 
     case ClientMessage: {
       const XClientMessageEvent& message = event.xclient;
       if (message.message_type != atoms.protocols || message.format != 32) break;
       const auto protocol = static_cast<Atom>(message.data.l[0]);
-      if (protocol == atoms.delete_window) return WindowAction::close;
-      if (protocol == atoms.ping) return WindowAction::answer_ping;
+      if (protocol == atoms.delete_window) decoded.action = WindowAction::close;
+      if (protocol == atoms.ping) decoded.action = WindowAction::answer_ping;
       break;
     }
 
     default:
       break;
   }
-  return WindowAction::none;
+  return decoded;
 }

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "app/fatal_error_report.h"
-#include "app/pointer_rule.h"
+#include "app/area_input.h"
 #include "app/web/page_event.h"
 #include "app/web/page_event_decoder.h"
 #include "app/window_layout.h"

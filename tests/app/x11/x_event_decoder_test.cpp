@@ -7,33 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/area_input_printer.h"
+
 namespace {
 
-using Fed = std::vector<std::string>;
+using Input = std::vector<AreaInput>;
 
-// Stands for the pointer rule: writes down what the decoder feeds it.
-struct RecordingInput {
-  Fed fed;
+constexpr PointerButton kLeft = PointerButton::left, kRight = PointerButton::right, kMiddle = PointerButton::middle,
+                        kFourth = static_cast<PointerButton>(4);
 
-  PointerHold character(std::int16_t code) { return note("character " + std::to_string(code)); }
-  PointerHold move(int c, int r, std::uint32_t buttons, unsigned shift_keys) {
-    return note("move " + std::to_string(c) + " " + std::to_string(r) + " held " + std::to_string(buttons) + " shift " +
-                std::to_string(shift_keys));
-  }
-  PointerHold press(PointerButton button, int c, int r, PressKind kind) {
-    return note("press " + std::to_string(static_cast<int>(button)) + " " + std::to_string(c) + " " + std::to_string(r) +
-                (kind == PressKind::second_of_double_click ? " second" : ""));
-  }
-  PointerHold release(PointerButton button, int c, int r) {
-    return note("release " + std::to_string(static_cast<int>(button)) + " " + std::to_string(c) + " " + std::to_string(r));
-  }
-  PointerHold capture_lost() { return note("capture lost"); }
-
-  PointerHold note(const std::string& line) {
-    fed.push_back(line);
-    return PointerHold::keep;
-  }
-};
+AreaInput character(int code) { return AreaInput::character(static_cast<std::int16_t>(code)); }
+AreaInput moved(int c, int r, std::uint32_t held, unsigned shift) { return AreaInput::move(c, r, held, shift); }
+AreaInput pressed(PointerButton button, int c, int r) { return AreaInput::press(button, c, r); }
+AreaInput second_pressed(PointerButton button, int c, int r) {
+  return AreaInput::press(button, c, r, PressKind::second_of_double_click);
+}
+AreaInput released(PointerButton button, int c, int r) { return AreaInput::release(button, c, r); }
 
 constexpr WindowManagerAtoms kAtoms{101, 102, 103};
 constexpr Atom kOtherAtom = 104;
@@ -42,6 +31,7 @@ constexpr Atom kOtherAtom = 104;
 const std::map<unsigned, std::string> kTypedByKey = {
     {10, "+"}, {11, " "}, {12, "-/"}, {13, "\xC3\xA9"}, {14, "\xE2\x82\xAC"}, {15, "\x1B"}, {16, "\r"},
     {17, "\b"}, {18, "\t"}, {19, ""}, {20, "\x80+"}, {21, "\xC0\xAB"}, {22, "\x01"},
+    {23, std::string(TextInput::max_typed_characters, 'a')},
 };
 
 XEvent key(unsigned keycode) {
@@ -96,20 +86,21 @@ XEvent message(Atom type, Atom protocol) {
 }
 
 struct Decoded {
-  Fed fed;
+  Input input;
   std::vector<WindowAction> actions;
 };
 
-// Events in, in order, through one decoder's double-click rule, as the window would decode them.
+// Events in, in order, through one decoder's double-click rule, as the window would decode them:
+// each key press with the text its key types.
 Decoded decode(const std::vector<XEvent>& events) {
-  RecordingInput input;
   DoubleClickRule double_clicks;
   Decoded decoded;
-  for (const XEvent& event : events) {
-    decoded.actions.push_back(decode_x_event(event, kAtoms, double_clicks, input,
-                                             [](XKeyEvent& pressed) { return kTypedByKey.at(pressed.keycode); }));
+  for (XEvent event : events) {
+    const std::string typed = event.type == KeyPress ? kTypedByKey.at(event.xkey.keycode) : std::string();
+    const DecodedXEvent one = decode_x_event(event, kAtoms, double_clicks, typed);
+    decoded.input.insert(decoded.input.end(), one.area_input.begin(), one.area_input.end());
+    decoded.actions.push_back(one.action);
   }
-  decoded.fed = input.fed;
   return decoded;
 }
 
@@ -121,23 +112,24 @@ TEST(XEventDecoder, KeyPressesAsTheCodesOfTheCharactersTheyType) {
   const struct {
     const char* what;
     unsigned keycode;
-    Fed expected;
+    Input expected;
   } cases[] = {
-      {"plus", 10, {"character 43"}},
-      {"space", 11, {"character 32"}},
-      {"two characters at once (an input method's)", 12, {"character 45", "character 47"}},
-      {"a Latin-1 letter (a dead key's, say)", 13, {"character 233"}},
+      {"plus", 10, {character(43)}},
+      {"space", 11, {character(32)}},
+      {"two characters at once (an input method's)", 12, {character(45), character(47)}},
+      {"a Latin-1 letter (a dead key's, say)", 13, {character(233)}},
       {"a character beyond 255", 14, {}},
-      {"Escape", 15, {"character 27"}},
-      {"Enter", 16, {"character 13"}},
-      {"Backspace", 17, {"character 8"}},
-      {"Tab", 18, {"character 9"}},
+      {"Escape", 15, {character(27)}},
+      {"Enter", 16, {character(13)}},
+      {"Backspace", 17, {character(8)}},
+      {"Tab", 18, {character(9)}},
       {"a key that types nothing (an arrow)", 19, {}},
-      {"a stray continuation byte", 20, {"character 43"}},
+      {"a stray continuation byte", 20, {character(43)}},
       {"an overlong form of '+'", 21, {}},
-      {"Ctrl+A", 22, {"character 1"}},
+      {"Ctrl+A", 22, {character(1)}},
+      {"the longest text a key types, each character", 23, Input(TextInput::max_typed_characters, character('a'))},
   };
-  for (const auto& c : cases) EXPECT_EQ(decode({key(c.keycode)}).fed, c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(decode({key(c.keycode)}).input, c.expected) << c.what;
 }
 
 // Window places as interior pixels, inside the 2 px edge (negative over it and beyond the window's
@@ -147,28 +139,28 @@ TEST(XEventDecoder, PointerEventsInInteriorPixelsAndTheRulesButtons) {
   const struct {
     const char* what;
     XEvent event;
-    Fed expected;
+    Input expected;
   } cases[] = {
-      {"the interior's top-left pixel", motion(2, 2), {"move 0 0 held 0 shift 0"}},
-      {"the window's top-left pixel, on the edge", motion(0, 0), {"move -2 -2 held 0 shift 0"}},
-      {"beyond the window, in a drag", motion(-10, 1100, Button1Mask), {"move -12 1098 held 1 shift 0"}},
-      {"right held", motion(50, 50, Button3Mask), {"move 48 48 held 2 shift 0"}},
-      {"left and middle held", motion(50, 50, Button1Mask | Button2Mask), {"move 48 48 held 5 shift 0"}},
-      {"a wheel's bit is no button", motion(50, 50, Button4Mask), {"move 48 48 held 0 shift 0"}},
-      {"Shift, Ctrl and Alt", motion(50, 50, ShiftMask | ControlMask | Mod1Mask), {"move 48 48 held 0 shift 7"}},
-      {"Caps Lock and Num Lock are no shift keys", motion(50, 50, LockMask | Mod2Mask), {"move 48 48 held 0 shift 0"}},
-      {"left press", button(true, Button1, 52, 62), {"press 1 50 60"}},
-      {"right press", button(true, Button3, 52, 62), {"press 2 50 60"}},
-      {"middle press", button(true, Button2, 52, 62), {"press 3 50 60"}},
-      {"the mouse's back button", button(true, 8, 52, 62), {"press 4 50 60"}},
+      {"the interior's top-left pixel", motion(2, 2), {moved(0, 0, 0, 0)}},
+      {"the window's top-left pixel, on the edge", motion(0, 0), {moved(-2, -2, 0, 0)}},
+      {"beyond the window, in a drag", motion(-10, 1100, Button1Mask), {moved(-12, 1098, 1, 0)}},
+      {"right held", motion(50, 50, Button3Mask), {moved(48, 48, 2, 0)}},
+      {"left and middle held", motion(50, 50, Button1Mask | Button2Mask), {moved(48, 48, 5, 0)}},
+      {"a wheel's bit is no button", motion(50, 50, Button4Mask), {moved(48, 48, 0, 0)}},
+      {"Shift, Ctrl and Alt", motion(50, 50, ShiftMask | ControlMask | Mod1Mask), {moved(48, 48, 0, 7)}},
+      {"Caps Lock and Num Lock are no shift keys", motion(50, 50, LockMask | Mod2Mask), {moved(48, 48, 0, 0)}},
+      {"left press", button(true, Button1, 52, 62), {pressed(kLeft, 50, 60)}},
+      {"right press", button(true, Button3, 52, 62), {pressed(kRight, 50, 60)}},
+      {"middle press", button(true, Button2, 52, 62), {pressed(kMiddle, 50, 60)}},
+      {"the mouse's back button", button(true, 8, 52, 62), {pressed(kFourth, 50, 60)}},
       {"a wheel's turn", button(true, Button4, 52, 62), {}},
       {"a sideways wheel's turn", button(true, 7, 52, 62), {}},
-      {"left release", button(false, Button1, 1, 1), {"release 1 -1 -1"}},
-      {"right release", button(false, Button3, 52, 62), {"release 2 50 60"}},
+      {"left release", button(false, Button1, 1, 1), {released(kLeft, -1, -1)}},
+      {"right release", button(false, Button3, 52, 62), {released(kRight, 50, 60)}},
       {"a wheel's release", button(false, Button5, 52, 62), {}},
-      {"the window unmapped: no release can reach it", of_type(UnmapNotify), {"capture lost"}},
+      {"the window unmapped: no release can reach it", of_type(UnmapNotify), {AreaInput::capture_lost()}},
   };
-  for (const auto& c : cases) EXPECT_EQ(decode({c.event}).fed, c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(decode({c.event}).input, c.expected) << c.what;
 }
 
 // The second of two left presses close in the server's time and place is a double-click's,
@@ -177,25 +169,25 @@ TEST(XEventDecoder, DoubleClicksByTheServersTimesAndPlaces) {
   const struct {
     const char* what;
     std::vector<XEvent> events;
-    Fed expected;
+    Input expected;
   } cases[] = {
       {"a quick double-click",
        {button(true, Button1, 52, 62, 1000), button(false, Button1, 52, 62, 1050), button(true, Button1, 52, 62, 1150)},
-       {"press 1 50 60", "release 1 50 60", "press 1 50 60 second"}},
+       {pressed(kLeft, 50, 60), released(kLeft, 50, 60), second_pressed(kLeft, 50, 60)}},
       {"two slow clicks",
        {button(true, Button1, 52, 62, 1000), button(true, Button1, 52, 62, 3000)},
-       {"press 1 50 60", "press 1 50 60"}},
+       {pressed(kLeft, 50, 60), pressed(kLeft, 50, 60)}},
       {"a wheel's turn between",
        {button(true, Button1, 52, 62, 1000), button(true, Button4, 52, 62, 1050), button(true, Button1, 52, 62, 1100)},
-       {"press 1 50 60", "press 1 50 60 second"}},
+       {pressed(kLeft, 50, 60), second_pressed(kLeft, 50, 60)}},
       {"a right press between",
        {button(true, Button1, 52, 62, 1000), button(true, Button3, 52, 62, 1050), button(true, Button1, 52, 62, 1100)},
-       {"press 1 50 60", "press 2 50 60", "press 1 50 60"}},
+       {pressed(kLeft, 50, 60), pressed(kRight, 50, 60), pressed(kLeft, 50, 60)}},
   };
-  for (const auto& c : cases) EXPECT_EQ(decode(c.events).fed, c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(decode(c.events).input, c.expected) << c.what;
 }
 
-// The window's own events: they ask the window to act, and feed the picture area nothing.
+// The window's own events: they ask the window to act, and are none of the picture area's input.
 TEST(XEventDecoder, WindowEventsAreTheWindowsOwn) {
   const struct {
     const char* what;
@@ -217,7 +209,7 @@ TEST(XEventDecoder, WindowEventsAreTheWindowsOwn) {
   for (const auto& c : cases) {
     const Decoded decoded = decode({c.event});
     EXPECT_EQ(decoded.actions, std::vector<WindowAction>{c.expected}) << c.what;
-    EXPECT_TRUE(decoded.fed.empty()) << c.what;
+    EXPECT_TRUE(decoded.input.empty()) << c.what;
   }
   // Input asks nothing of the window itself.
   const Decoded input = decode({key(10), motion(50, 50), button(true, Button1, 52, 62), button(false, Button1, 52, 62)});

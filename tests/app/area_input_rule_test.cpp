@@ -1,4 +1,4 @@
-#include "app/pointer_rule.h"
+#include "app/area_input_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -12,58 +12,48 @@ using Transcript = std::vector<std::string>;
 
 // The picture area's handlers, writing each call down with its arguments; X and Y to four
 // decimals, which tells every interior pixel apart.
-struct RecordingHandlers {
-  Transcript* transcript;
+class RecordingHandlers final : public PictureAreaHandlers {
+ public:
+  explicit RecordingHandlers(Transcript& transcript) : transcript_(transcript) {}
 
-  void Picture1_KeyPress(const std::int16_t& KeyAscii) { transcript->push_back("KeyPress " + std::to_string(KeyAscii)); }
-  void Picture1_MouseMove(const std::int16_t& Button, const std::int16_t& Shift, const float& X, const float& Y) {
+  void Picture1_KeyPress(const std::int16_t& KeyAscii) override {
+    transcript_.push_back("KeyPress " + std::to_string(KeyAscii));
+  }
+  void Picture1_MouseMove(const std::int16_t& Button, const std::int16_t& Shift, const float& X,
+                          const float& Y) override {
     char line[64];
     std::snprintf(line, sizeof line, "MouseMove %d %d %.4f %.4f", Button, Shift, X, Y);
-    transcript->push_back(line);
+    transcript_.push_back(line);
   }
-  void Picture1_Click() { transcript->push_back("Click"); }
-  void Picture1_DblClick() { transcript->push_back("DblClick"); }
+  void Picture1_Click() override { transcript_.push_back("Click"); }
+  void Picture1_DblClick() override { transcript_.push_back("DblClick"); }
+
+ private:
+  Transcript& transcript_;
 };
 
-// One decoded event, as a window feeds it to the rule.
-struct Event {
-  enum Kind { character, move, press, double_press, release, capture_lost } kind;
-  int code_or_button = 0;
-  int c = 0, r = 0;
-  std::uint32_t held = 0;
-  unsigned shift = 0;
-};
-
-constexpr int kLeft = 1, kRight = 2, kMiddle = 3, kFourth = 4;
+constexpr PointerButton kLeft = PointerButton::left, kRight = PointerButton::right, kMiddle = PointerButton::middle,
+                        kFourth = static_cast<PointerButton>(4);
 constexpr std::uint32_t L = 1, R = 2, M = 4;
 
-Event typed(int code) { return {Event::character, code}; }
-Event move(int c, int r, std::uint32_t held = 0, unsigned shift = 0) { return {Event::move, 0, c, r, held, shift}; }
-Event down(int button, int c, int r) { return {Event::press, button, c, r}; }
-Event double_down(int button, int c, int r) { return {Event::double_press, button, c, r}; }
-Event up(int button, int c, int r) { return {Event::release, button, c, r}; }
-Event lost() { return {Event::capture_lost}; }
-
-PointerHold feed(PointerRule<RecordingHandlers>& rule, const Event& e) {
-  const auto button = static_cast<PointerButton>(e.code_or_button);
-  switch (e.kind) {
-    case Event::character: return rule.character(static_cast<std::int16_t>(e.code_or_button));
-    case Event::move: return rule.move(e.c, e.r, e.held, e.shift);
-    case Event::press: return rule.press(button, e.c, e.r, PressKind::ordinary);
-    case Event::double_press: return rule.press(button, e.c, e.r, PressKind::second_of_double_click);
-    case Event::release: return rule.release(button, e.c, e.r);
-    case Event::capture_lost: return rule.capture_lost();
-  }
-  return PointerHold::keep;
+AreaInput typed(int code, std::uint16_t repeats = 1) {
+  return AreaInput::character(static_cast<std::int16_t>(code), repeats);
 }
+AreaInput move(int c, int r, std::uint32_t held = 0, unsigned shift = 0) { return AreaInput::move(c, r, held, shift); }
+AreaInput down(PointerButton button, int c, int r) { return AreaInput::press(button, c, r); }
+AreaInput double_down(PointerButton button, int c, int r) {
+  return AreaInput::press(button, c, r, PressKind::second_of_double_click);
+}
+AreaInput up(PointerButton button, int c, int r) { return AreaInput::release(button, c, r); }
+AreaInput lost() { return AreaInput::capture_lost(); }
 
 // The handler calls the events make, and where the window must capture or release the pointer.
-Transcript transcript_of(const std::vector<Event>& events) {
+Transcript transcript_of(const std::vector<AreaInput>& events) {
   Transcript transcript;
-  RecordingHandlers handlers{&transcript};
-  PointerRule<RecordingHandlers> rule(handlers);
-  for (const Event& e : events) {
-    const PointerHold hold = feed(rule, e);
+  RecordingHandlers handlers(transcript);
+  AreaInputRule rule(handlers);
+  for (const AreaInput& e : events) {
+    const PointerHold hold = rule.apply(e);
     if (hold == PointerHold::capture) transcript.push_back("capture");
     if (hold == PointerHold::release) transcript.push_back("release");
   }
@@ -74,13 +64,14 @@ Transcript transcript_of(const std::vector<Event>& events) {
 
 // Events in interior pixels (1014 x 764, the last visible row 733), and what the handlers and the
 // window get from them. X = c * 14.882806 / 1014, Y = r * 0.0390625.
-TEST(PointerRule, EventsToHandlerCallsAndHolds) {
+TEST(AreaInputRule, InputToHandlerCallsAndHolds) {
   const struct {
     const char* what;
-    std::vector<Event> events;
+    std::vector<AreaInput> events;
     Transcript expected;
   } cases[] = {
       {"a character", {typed('+'), typed(233)}, {"KeyPress 43", "KeyPress 233"}},
+      {"a held key's repeats told at once", {typed('.', 3)}, {"KeyPress 46", "KeyPress 46", "KeyPress 46"}},
 
       // Moves over the interior, in its units.
       {"the interior's top-left pixel", {move(0, 0)}, {"MouseMove 0 0 0.0000 0.0000"}},
@@ -137,6 +128,9 @@ TEST(PointerRule, EventsToHandlerCallsAndHolds) {
       {"right double-click is two clicks",
        {down(kRight, 50, 50), up(kRight, 50, 50), double_down(kRight, 50, 50), up(kRight, 50, 50)},
        {"capture", "Click", "release", "capture", "Click", "release"}},
+      {"a double-click's second press told after it came as a press (the browser's way)",
+       {down(kLeft, 50, 50), up(kLeft, 50, 50), down(kLeft, 50, 50), double_down(kLeft, 50, 50), up(kLeft, 50, 50)},
+       {"capture", "Click", "release", "capture", "DblClick", "release"}},
       {"a double-click's second press on the edge", {double_down(kLeft, -1, 50), up(kLeft, -1, 50)}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(transcript_of(c.events), c.expected) << c.what;
