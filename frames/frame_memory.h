@@ -6,9 +6,9 @@
 #include "frames/pixel_buffer.h"
 
 // One block of memory for the 24 decoded pictures, one after another, each 1024 x 768 at four
-// bytes a pixel. It is left as the system hands it out, not cleared: its pages are
-// made ready as they are first written, by whichever decoding thread writes them, so the
-// 75.5 MB are neither cleared twice nor all on the thread that creates the window.
+// bytes a pixel. It is left as the system hands it out, not cleared: each picture's pages are
+// made ready by whichever decoding thread is about to write it (make_ready), so the 75.5 MB are
+// neither cleared twice nor all on the thread that creates the window.
 //
 // Where the platform lets a display server map the program's memory (Linux: a System V shared
 // memory segment), the block is such memory, and each picture says so (PixelBuffer), so that the
